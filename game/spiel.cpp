@@ -1,0 +1,145 @@
+#include "spiel.h"
+
+#include "aufgaben.h"
+#include "layouts.h"
+
+namespace pernola {
+
+int Loecher(const Spielstand& s) { return Lochzahl[s.Spielform - 1]; }
+
+void NeuesSpiel(Spielstand& s, Uhrsteuerung& uhr, Zufallsgenerator& zufall) {
+    uhr.SetEnabled(false);
+    uhr.SetTag(1);
+    for (int i = 1; i <= MaxZellen; ++i) {
+        s.Brett[i] = Stein;
+        s.Zuege[i] = Zug{};
+    }
+    s.Brett[0] = Waechter;
+
+    const int n = Loecher(s);
+    if (s.Aufgabenmodus == 1) {
+        s.Gestartet = 1;
+        LadeAufgabe(s);
+    } else if (s.Zufallsstart == 1) {
+        s.Brett[zufall.Ziehe(n)] = Leer;
+        s.Gestartet = 1;
+        s.Reststeine = static_cast<std::uint8_t>(n - 1);
+    } else {
+        s.Gestartet = 0;
+        s.Reststeine = static_cast<std::uint8_t>(n);
+    }
+    s.Gewaehlt = 0;
+}
+
+void LadeAufgabe(Spielstand& s) {
+    const auto satz = Aufgabensatz(s.Spielform, s.Aufgabe);
+    const int n = Loecher(s);
+    for (int c = 1; c <= n; ++c) s.Brett[c] = satz[c];
+    s.Reststeine = satz[0];
+}
+
+bool SprungMoeglich(const Spielstand& s) {
+    const int L = s.Spielform;
+    const int n = Loecher(s);
+    for (int i = 1; i <= n; ++i) {
+        if (s.Brett[i] != Stein) continue;
+        for (int k = 1; k <= 4; ++k)
+            if (s.Brett[Sprungziel(L, i, k)] == Leer && s.Brett[Sprungmitte(L, i, k)] == Stein) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Tries the jump from the selected cell g to the empty cell c.
+bool Springe(Spielstand& s, std::uint8_t g, std::uint8_t c, const Sprungmeldung& vorDemSprung) {
+    const int L = s.Spielform;
+    for (int k = 1; k <= 4; ++k) {
+        const std::uint8_t m = Sprungmitte(L, g, k);
+        if (Sprungziel(L, g, k) != c || s.Brett[m] != Stein) continue;
+        if (vorDemSprung) vorDemSprung(s.Spielform);
+        Zug& zug = s.Zuege[s.Reststeine];
+        s.Brett[g] = Leer;
+        zug.Von = g;
+        s.Brett[m] = Leer;
+        zug.Ueber = m;
+        s.Brett[c] = Stein;
+        zug.Nach = c;
+        s.Gewaehlt = 0;
+        --s.Reststeine;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Klickfolge FeldKlick(Spielstand& s, Uhrsteuerung& uhr, std::uint8_t c, const Sprungmeldung& vorDemSprung) {
+    if (c == 0) return {};
+
+    if (s.Gestartet == 0) {
+        s.Brett[c] = Leer;
+        s.Gestartet = 1;
+        s.Reststeine = static_cast<std::uint8_t>(Loecher(s) - 1);
+        uhr.SetTag(0);
+        uhr.SetEnabled(true);
+        return {Klickart::ErsteEntnahme, Spielende::Keins};
+    }
+
+    const std::uint8_t g = s.Gewaehlt;
+    if (g == 0) {
+        if (s.Brett[c] != Stein) return {};
+        if (uhr.Tag() == 1) {
+            uhr.SetEnabled(true);
+            uhr.SetTag(0);
+        }
+        s.Brett[c] = Gewaehlter;
+        s.Gewaehlt = c;
+        return {Klickart::Auswahl, Spielende::Keins};
+    }
+
+    switch (s.Brett[c]) {
+        case Stein:
+            s.Brett[g] = Stein;
+            s.Brett[c] = Gewaehlter;
+            s.Gewaehlt = c;
+            return {Klickart::AuswahlVerschoben, Spielende::Keins};
+        case Gewaehlter:
+            s.Brett[g] = Stein;
+            s.Gewaehlt = 0;
+            return {Klickart::AuswahlAufgehoben, Spielende::Keins};
+        default:
+            break;
+    }
+
+    if (!Springe(s, g, c, vorDemSprung)) return {};
+    if (SprungMoeglich(s)) return {Klickart::Sprung, Spielende::Keins};
+
+    uhr.SetEnabled(false);
+    if (s.Aufgabenmodus == 1)
+        return {Klickart::Sprung, s.Reststeine < 2 ? Spielende::AufgabeGeloest : Spielende::AufgabeNichtGeloest};
+    return {Klickart::Sprung, Spielende::FreiesSpiel};
+}
+
+int Rueckgabegrenze(const Spielstand& s) {
+    if (s.Aufgabenmodus == 1) return Aufgabensteine(s.Spielform, s.Aufgabe);
+    return Loecher(s) - 1;
+}
+
+bool Zurueck(Spielstand& s, Uhrsteuerung& uhr) {
+    bool zurueckgenommen = false;
+    if (s.Reststeine < Rueckgabegrenze(s)) {
+        const std::uint8_t r = ++s.Reststeine;
+        if (s.Gewaehlt != 0) s.Brett[s.Gewaehlt] = Stein;
+        s.Gewaehlt = 0;
+        const Zug& zug = s.Zuege[r];
+        s.Brett[zug.Von] = Stein;
+        s.Brett[zug.Ueber] = Stein;
+        s.Brett[zug.Nach] = Leer;
+        zurueckgenommen = true;
+    }
+    if (!uhr.Enabled()) uhr.SetEnabled(true);
+    return zurueckgenommen;
+}
+
+}  // namespace pernola

@@ -1,0 +1,58 @@
+#include "modusleiste.h"
+
+#include <gtest/gtest.h>
+
+namespace pernola {
+namespace {
+
+TEST(Modusleiste, RegionBoundaries) {
+    struct Fall {
+        int x;
+        Leistenknopf knopf;
+        int aufgabe;
+        int rahmen;
+    };
+    using K = Leistenknopf;
+    const Fall faelle[] = {
+        {-1, K::Keiner, 0, 0},       {0, K::FreierStart, 0, 4},   {23, K::FreierStart, 0, 4},
+        {24, K::Zufallsstart, 0, 28}, {47, K::Zufallsstart, 0, 28}, {48, K::Keiner, 0, 0},
+        {50, K::Keiner, 0, 0},       {53, K::Keiner, 0, 0},       {54, K::Aufgabe, 1, 58},
+        {77, K::Aufgabe, 1, 58},     {78, K::Aufgabe, 2, 82},     {101, K::Aufgabe, 2, 82},
+        {102, K::Aufgabe, 3, 106},   {293, K::Aufgabe, 10, 274},  {294, K::Keiner, 0, 0},
+        {296, K::Keiner, 0, 0},      {298, K::Keiner, 0, 0},      {299, K::Zurueck, 0, 0},
+        {323, K::Zurueck, 0, 0},     {324, K::Keiner, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        const Leistenregion r = LeistenregionBei(f.x);
+        EXPECT_EQ(r.knopf, f.knopf) << "x = " << f.x;
+        EXPECT_EQ(r.aufgabe, f.aufgabe) << "x = " << f.x;
+        if (f.knopf != K::Keiner && f.knopf != K::Zurueck) {
+            EXPECT_EQ(r.rahmenLinks, f.rahmen) << "x = " << f.x;
+        }
+    }
+}
+
+TEST(Modusleiste, ButtonsSetTheStartMode) {
+    Spielstand s;
+    WaehleModus(s, LeistenregionBei(30));
+    EXPECT_EQ(s.Zufallsstart, 1);
+    EXPECT_EQ(s.Aufgabenmodus, 0);
+
+    WaehleModus(s, LeistenregionBei(54 + 24 * 6));
+    EXPECT_EQ(s.Aufgabenmodus, 1);
+    EXPECT_EQ(s.Aufgabe, 7);
+    EXPECT_EQ(s.Zufallsstart, 1) << "a task leaves the random flag alone";
+
+    WaehleModus(s, LeistenregionBei(299));
+    WaehleModus(s, LeistenregionBei(50));
+    EXPECT_EQ(s.Aufgabenmodus, 1);
+    EXPECT_EQ(s.Aufgabe, 7);
+
+    WaehleModus(s, LeistenregionBei(0));
+    EXPECT_EQ(s.Zufallsstart, 0);
+    EXPECT_EQ(s.Aufgabenmodus, 0);
+    EXPECT_EQ(s.Aufgabe, 7);
+}
+
+}  // namespace
+}  // namespace pernola

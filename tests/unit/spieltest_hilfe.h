@@ -1,0 +1,48 @@
+// Helpers shared by the rule tests: a clock double and a game driver.
+#pragma once
+
+#include "layouts.h"
+#include "spiel.h"
+
+#include <vector>
+
+namespace pernola::test {
+
+struct TestUhr final : Uhrsteuerung {
+    bool an = false;
+    int tag = 1;
+    bool Enabled() const override { return an; }
+    void SetEnabled(bool e) override { an = e; }
+    int Tag() const override { return tag; }
+    void SetTag(int t) override { tag = t; }
+};
+
+inline int ZaehleSteine(const Spielstand& s) {
+    int n = 0;
+    for (int c = 1; c <= Loecher(s); ++c) n += s.Brett[c] == Stein || s.Brett[c] == Gewaehlter;
+    return n;
+}
+
+struct Sprungwahl {
+    std::uint8_t von = 0, nach = 0;
+};
+
+// All legal jumps of the position, in scan order.
+inline std::vector<Sprungwahl> LegaleSpruenge(const Spielstand& s) {
+    std::vector<Sprungwahl> liste;
+    for (int i = 1; i <= Loecher(s); ++i)
+        for (int k = 1; k <= 4; ++k) {
+            const int t = Sprungziel(s.Spielform, i, k), m = Sprungmitte(s.Spielform, i, k);
+            if (t != 0 && s.Brett[i] == Stein && s.Brett[t] == Leer && s.Brett[m] == Stein)
+                liste.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(t)});
+        }
+    return liste;
+}
+
+// Plays one jump the way a player does: click the peg, then the target.
+inline Klickfolge KlickeSprung(Spielstand& s, Uhrsteuerung& uhr, Sprungwahl z, const Sprungmeldung& ton = {}) {
+    FeldKlick(s, uhr, z.von, ton);
+    return FeldKlick(s, uhr, z.nach, ton);
+}
+
+}  // namespace pernola::test
