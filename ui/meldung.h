@@ -1,0 +1,34 @@
+// The program's one message box: modal, error or information, a single OK
+// button, its top-left corner at a given screen point.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+
+namespace pernola {
+
+enum class Meldungsart { Fehler, Information };
+
+// The box itself, kept visible to tests through its object names:
+// the dialog is "Meldung", its text label "Text", its button "OK".
+class Meldungsfenster : public QDialog {
+    Q_OBJECT
+public:
+    Meldungsfenster(const QString& text, Meldungsart art, QWidget* parent = nullptr);
+
+    // Centres the box on the screen, then moves each non-negative coordinate.
+    void Platziere(int x, int y);
+
+    QString Text() const;
+
+private:
+    QLabel* text_;
+};
+
+// Shows `text` modally, each "\r" a line break, and returns when it has been
+// closed. A negative coordinate leaves the box centred along that axis.
+void ZeigeMeldung(const QString& text, Meldungsart art, int x, int y);
+
+}  // namespace pernola
