@@ -12,6 +12,7 @@ scene file) and the fit report tools/art/camera_fit.txt.
 
 Usage: python3 fit_camera.py OUTDIR
 """
+import json
 import math
 import os
 import sys
@@ -76,10 +77,10 @@ def hole_points(layout):
     return np.array(pts)
 
 
-def peg_outline(layout, cam, holes):
+def peg_outline(layout, cam, holes, dims):
     """Projected bounding boxes (minx, miny, maxx, maxy) of each cell's peg."""
     B = board_basis(layout)
-    sil = pegs.silhouette(layout)  # sample points in board coords (x, up-board, normal)
+    sil = pegs.silhouette(layout, dims)  # sample points in board coords (x, up-board, normal)
     world = sil @ B.T
     out = []
     for h in holes:
@@ -88,9 +89,9 @@ def peg_outline(layout, cam, holes):
     return np.array(out)
 
 
-def residuals(p, layout, holes, target):
+def residuals(p, layout, holes, target, dims):
     cam = Camera(p, board_basis(layout))
-    box = peg_outline(layout, cam, holes)
+    box = peg_outline(layout, cam, holes, dims)
     return (box[:, :2] - target).ravel()
 
 
@@ -144,7 +145,32 @@ def homography_rms(holes2d, pos):
     return math.sqrt((r ** 2).sum(axis=1).mean())
 
 
+# The largest peg outline may reach this far from its frame's right and
+# bottom edge (pixels), so that the antialiased edge stays inside the frame.
+FAR_GAP = 1.5
+
+
 def fit(layout):
+    """Fits the camera, then shrinks the peg until the largest one fits its frame."""
+    geo = geometry.load()
+    w, h = geo["frame"][layout]
+    scale = 1.0
+    p0 = None
+    for _ in range(6):
+        dims = pegs.scaled(layout, scale)
+        fr = fit_dims(layout, dims, p0)
+        ext = fr["box"][:, 2:] - fr["pos"]
+        need = min((w - FAR_GAP - MARGIN) / (ext[:, 0].max() - MARGIN),
+                   (h - FAR_GAP - MARGIN) / (ext[:, 1].max() - MARGIN))
+        p0 = fr["cam"].p
+        if abs(need - 1.0) < 0.003:
+            break
+        scale *= need
+    fr["dims"] = dims
+    return fr
+
+
+def fit_dims(layout, dims, p_start):
     geo = geometry.load()
     pos = np.array(geometry.load()["feldpos"][layout], float)
     holes = hole_points(layout)
@@ -154,12 +180,17 @@ def fit(layout):
         starts = [(y, p) for y in (-0.2, 0.0, 0.2) for p in (-0.3, -0.1, 0.1)]
     else:
         starts = [(y, p) for y in np.radians([-60, -45, -30, -15, 0]) for p in np.radians([-55, -40, -25])]
-    for yaw, pitch in starts:
-        spacing = np.linalg.norm(pos[1] - pos[0])
-        f0 = 300.0 / math.tan(math.radians(20))
-        p0 = [yaw, pitch, 0.0, f0 / spacing, 0.0, 0.0, f0]
+    inits = []
+    if p_start is not None:
+        inits.append(list(p_start))
+    else:
+        for yaw, pitch in starts:
+            spacing = np.linalg.norm(pos[1] - pos[0])
+            f0 = 300.0 / math.tan(math.radians(20))
+            inits.append([yaw, pitch, 0.0, f0 / spacing, 0.0, 0.0, f0])
+    for p0 in inits:
         try:
-            p, r = lm(lambda q: residuals(q, layout, holes, target), p0)
+            p, r = lm(lambda q: residuals(q, layout, holes, target, dims), p0)
         except np.linalg.LinAlgError:
             continue
         cam = Camera(p, board_basis(layout))
@@ -170,7 +201,7 @@ def fit(layout):
     p, r = best
     cam = Camera(p, board_basis(layout))
     res = r.reshape(-1, 2)
-    box = peg_outline(layout, cam, holes)
+    box = peg_outline(layout, cam, holes, dims)
     w, h = geo["frame"][layout]
     grid2d = np.array([[c, r_] for r_, c in geometry.grid_cells(layout)], float)
     return {
@@ -217,9 +248,11 @@ def main():
              "Target: the projected outline of each peg starts %.1f px right of and below" % MARGIN,
              "its frame corner. Residual = outline corner - (frame corner + margin), in px.",
              ""]
+    cams = {}
     for layout in range(1, 5):
         fr = fit(layout)
         write_inc(layout, fr, os.path.join(out, "layout%d_geom.inc" % layout))
+        pegs.write_inc(fr["dims"], os.path.join(out, "layout%d_pegs.inc" % layout))
         cam, res, box, pos = fr["cam"], fr["res"], fr["box"], fr["pos"]
         w, h = fr["frame"]
         d = np.linalg.norm(res, axis=1)
@@ -231,11 +264,16 @@ def main():
         lines.append("  residual RMS %.2f px, max %.2f px (x: max %.2f, y: max %.2f)"
                      % (rms, d.max(), np.abs(res[:, 0]).max(), np.abs(res[:, 1]).max()))
         lines.append("  reference: plane homography grid -> frame corners RMS %.2f px" % fr["homography_rms"])
+        lines.append("  peg: " + ", ".join("%s %.4f" % kv for kv in fr["dims"].items()))
         lines.append("  peg outline reaches to x+%.1f, y+%.1f at most (frame %d x %d)"
                      % (ext[:, 0].max(), ext[:, 1].max(), w, h))
         worst = np.argsort(-d)[:3]
         lines.append("  worst cells: " + ", ".join("%d (%.2f, %.2f)" % (i + 1, *res[i]) for i in worst))
         lines.append("")
+        cams[layout] = {"loc": list(cam.loc), "d": list(cam.d), "r": list(cam.r),
+                        "u": list(cam.u), "f": cam.f, "dims": fr["dims"]}
+    with open(os.path.join(out, "cameras.json"), "w") as f:
+        json.dump(cams, f, indent=1)
     text = "\n".join(lines)
     print(text)
     with open(os.path.join(geometry.HERE, "camera_fit.txt"), "w") as f:

@@ -1,0 +1,155 @@
+"""Cuts the rendered scenes into the board pictures and peg strips.
+
+For one layout, WORKDIR/L<n>/ holds
+  bg.png              the scene without pegs
+  peg_c<k>_g<g>.png   the pegs of parity group g (0..3) in colour k (1, 2)
+  all.png             a peg in every hole (for the thumbnail)
+A peg's picture is where its render differs from the background, grown by
+GROW pixels so that it carries a little of the board around the peg, and cut
+at the cell's frame; everything else in the frame is pure black, which the
+game never draws. The margin of a later cell never covers an earlier cell's
+peg; where two pegs themselves overlap, the later (nearer) one is in front,
+as the game draws them.
+
+Usage: python3 cut_frames.py WORKDIR OUTDIR LAYOUT...
+"""
+import os
+import sys
+
+import numpy as np
+from PIL import Image
+
+import geometry
+
+THRESHOLD = 3      # a channel differing by more than this is part of the peg
+GROW = 2           # board margin around the peg, pixels
+STRIPS = {1: ("Rot1", "Blau1"), 2: ("Rot2", "Blau2"), 3: ("Gelb3", "Blau3"), 4: ("Gruen", "Gelb")}
+BACKGROUND = {1: "Original1.jpg", 2: "Original2.jpg", 3: "original3.jpg", 4: "Original4.bmp"}
+THUMB = {n: "Bild%d.jpg" % n for n in range(1, 5)}
+# On layout 4 the pegs are drawn on a black screen: black there is meant to
+# be transparent, so it is kept black.
+KEEP_BLACK = {4}
+
+
+def load(path):
+    return np.asarray(Image.open(path).convert("RGB")).astype(np.int16)
+
+
+def dilate(mask, r):
+    out = mask.copy()
+    h, w = mask.shape
+    for dy in range(-r, r + 1):
+        for dx in range(-r, r + 1):
+            if dx * dx + dy * dy > r * r + r:
+                continue
+            src = mask[max(0, -dy):h - max(0, dy), max(0, -dx):w - max(0, dx)]
+            out[max(0, dy):h - max(0, -dy), max(0, dx):w - max(0, -dx)] |= src
+    return out
+
+
+def fill_holes(mask):
+    """Adds to mask every pixel not connected to the border through unmasked
+    pixels (the socket seen through a ring, a highlight gap)."""
+    h, w = mask.shape
+    seen = mask.copy()
+    stack = [(y, x) for y in range(h) for x in (0, w - 1)] + [(y, x) for x in range(w) for y in (0, h - 1)]
+    while stack:
+        y, x = stack.pop()
+        if seen[y, x]:
+            continue
+        seen[y, x] = True
+        for yy, xx in ((y - 1, x), (y + 1, x), (y, x - 1), (y, x + 1)):
+            if 0 <= yy < h and 0 <= xx < w and not seen[yy, xx]:
+                stack.append((yy, xx))
+    return mask | ~seen
+
+
+def save_jpeg(img, path, quality=92):
+    img.save(path, "JPEG", quality=quality, optimize=True, progressive=False, subsampling=0)
+
+
+def cut(work, out, layout):
+    geo = geometry.load()
+    w, h = geo["frame"][layout]
+    pos = geo["feldpos"][layout]
+    cells = geometry.grid_cells(layout)
+    d = os.path.join(work, "L%d" % layout)
+    bg = load(os.path.join(d, "bg.png"))
+    H, W = bg.shape[:2]
+    renders = {(k, g): load(os.path.join(d, "peg_c%d_g%d.png" % (k, g))) for k in (1, 2) for g in range(4)}
+
+    core = []
+    report = []
+    for i, (r, c) in enumerate(cells):
+        g = (r % 2) * 2 + (c % 2)
+        x, y = pos[i]
+        m = np.zeros((H, W), bool)
+        for k in (1, 2):
+            diff = np.abs(renders[(k, g)] - bg).max(axis=2) > THRESHOLD
+            m |= diff
+        # how far the peg's influence reaches outside its frame
+        x0, y0, x1, y1 = max(0, x - 10), max(0, y - 10), min(W, x + w + 10), min(H, y + h + 10)
+        win = m[y0:y1, x0:x1].copy()
+        win[y - y0:y - y0 + h, x - x0:x - x0 + w] = False
+        leak = int(win.sum())
+        frame = np.zeros((H, W), bool)
+        frame[y:y + h, x:x + w] = True
+        core.append(m & frame)
+        ys, xs = np.nonzero(core[-1])
+        report.append((i + 1, leak, xs.min() - x if len(xs) else -1, ys.min() - y if len(ys) else -1,
+                       x + w - 1 - xs.max() if len(xs) else -1, y + h - 1 - ys.max() if len(ys) else -1))
+
+    masks = []
+    earlier = np.zeros((H, W), bool)
+    for i in range(len(cells)):
+        x, y = pos[i]
+        frame = np.zeros((H, W), bool)
+        frame[y:y + h, x:x + w] = True
+        grown = dilate(core[i], GROW) & frame
+        masks.append(core[i] | (grown & ~earlier))
+        earlier |= core[i]
+
+    for k, name in zip((1, 2), STRIPS[layout]):
+        strip = np.zeros((h, w * len(cells), 3), np.uint8)
+        for i, (r, c) in enumerate(cells):
+            g = (r % 2) * 2 + (c % 2)
+            x, y = pos[i]
+            src = renders[(k, g)][y:y + h, x:x + w]
+            mk = masks[i][y:y + h, x:x + w]
+            if layout not in KEEP_BLACK:
+                mk = fill_holes(mk)
+            fr = np.where(mk[..., None], src, 0).astype(np.uint8)
+            if layout not in KEEP_BLACK:
+                black = mk & (fr.max(axis=2) == 0)
+                fr[black] = 1
+            strip[:, i * w:(i + 1) * w] = fr
+        Image.fromarray(strip, "RGB").save(os.path.join(out, name + ".bmp"))
+
+    bgimg = Image.fromarray(bg.astype(np.uint8), "RGB")
+    if BACKGROUND[layout].endswith(".bmp"):
+        bgimg.save(os.path.join(out, BACKGROUND[layout]))
+    else:
+        save_jpeg(bgimg, os.path.join(out, BACKGROUND[layout]))
+    allimg = Image.open(os.path.join(d, "all.png")).convert("RGB")
+    save_jpeg(allimg.resize((150, 113), Image.LANCZOS), os.path.join(out, THUMB[layout]), 90)
+
+    leaks = [r for r in report if r[1] > 0]
+    margins = np.array([r[2:] for r in report])
+    print("layout %d: frames %d, peg starts at least %d px / at most %d px inside (left), "
+          "%d / %d (top); free at right >= %d, bottom >= %d"
+          % (layout, len(cells), margins[:, 0].min(), margins[:, 0].max(),
+             margins[:, 1].min(), margins[:, 1].max(), margins[:, 2].min(), margins[:, 3].min()))
+    if leaks:
+        print("  cells whose render differs outside their frame (pixels): "
+              + ", ".join("%d:%d" % (r[0], r[1]) for r in leaks))
+
+
+def main():
+    work, out = sys.argv[1], sys.argv[2]
+    os.makedirs(out, exist_ok=True)
+    for a in sys.argv[3:]:
+        cut(work, out, int(a))
+
+
+if __name__ == "__main__":
+    main()

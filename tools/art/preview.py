@@ -1,0 +1,58 @@
+"""Composes test boards from the committed pictures, the way the game draws
+them: the background, then for every cell with a peg its frame copied into a
+black 46 x 46 scratch image and drawn at Feldpos with black left out, in
+ascending cell order.
+
+Usage: python3 preview.py OUTDIR   writes OUTDIR/board<N>_full.png,
+board<N>_play.png (some pegs taken, one selected) and a 2x zoom of the latter.
+"""
+import os
+import random
+import sys
+
+import numpy as np
+from PIL import Image
+
+import geometry
+
+PICS = os.path.join(geometry.REPO, "assets", "pictures")
+FILES = {1: ("Original1.jpg", "Rot1.bmp", "Blau1.bmp"), 2: ("Original2.jpg", "Rot2.bmp", "Blau2.bmp"),
+         3: ("original3.jpg", "Gelb3.bmp", "Blau3.bmp"), 4: ("Original4.bmp", "Gruen.bmp", "Gelb.bmp")}
+
+
+def compose(layout, brett):
+    geo = geometry.load()
+    w, h = geo["frame"][layout]
+    names = FILES[layout]
+    kopie = np.asarray(Image.open(os.path.join(PICS, names[0])).convert("RGB")).copy()
+    strips = [None] + [np.asarray(Image.open(os.path.join(PICS, n)).convert("RGB")) for n in names[1:]]
+    for c, state in enumerate(brett, start=1):
+        if state == 0:
+            continue
+        stein = np.zeros((46, 46, 3), np.uint8)
+        stein[:h, :w] = strips[state][:, (c - 1) * w:c * w]
+        x, y = geo["feldpos"][layout][c - 1]
+        opaque = stein.max(axis=2) > 0  # transparent colour: bottom-left pixel, black
+        region = kopie[y:y + 46, x:x + 46]
+        o = opaque[:region.shape[0], :region.shape[1]]
+        region[o] = stein[:region.shape[0], :region.shape[1]][o]
+    return Image.fromarray(kopie)
+
+
+def main():
+    out = sys.argv[1]
+    os.makedirs(out, exist_ok=True)
+    rnd = random.Random(4)
+    for layout in range(1, 5):
+        n = len(geometry.grid_cells(layout))
+        compose(layout, [1] * n).save(os.path.join(out, "board%d_full.png" % layout))
+        brett = [0 if rnd.random() < 0.35 else 1 for _ in range(n)]
+        brett[n // 2] = 2
+        img = compose(layout, brett)
+        img.save(os.path.join(out, "board%d_play.png" % layout))
+        img.crop((60, 120, 360, 345)).resize((600, 450), Image.NEAREST).save(
+            os.path.join(out, "board%d_zoom.png" % layout))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,164 @@
+// Layout 4: a grey laptop whose black screen shows a green 7 x 7 grid, a
+// cork board with a wall calendar behind it, a blue pen holder with pens and
+// a cup of coffee with sugar cubes.
+//
+// Coordinates: the camera and the holes are given in the screen's frame (the
+// display is the plane z = 0, facing -z, one grid cell = 1). Everything else
+// is modelled in world coordinates (y up, desk top at y = 0, the lid's hinge
+// at the origin) and brought into the screen's frame by WorldToScreen.
+#include "common.inc"
+#include "layout4_geom.inc"
+#include "layout4_pegs.inc"
+
+#declare Tilt = 14;          // lid leaning back from vertical, degrees
+#declare HingeY = -4.75;     // hinge height in the screen's frame
+#declare CT = cos(radians(Tilt));
+#declare ST = sin(radians(Tilt));
+#declare WorldToScreen = transform { matrix <1, 0, 0,  0, CT, -ST,  0, ST, CT,  0, HingeY, 0> }
+#declare BaseT = 0.55;       // thickness of the laptop's base
+
+background { rgb <0.05, 0.05, 0.05> }
+KeyLight(rgb <1.0, 0.97, 0.92> * 1.0, 20, 20, 4.0)
+FillLight(<-40, 30, -30>, rgb <0.22, 0.22, 0.25>)
+FillLight(<40, 20, -10>, rgb <0.12, 0.12, 0.12>)
+
+// ---------------------------------------------------------------- screen
+// Pure black where nothing is drawn: no light, no reflection.
+#declare Tex_Display = texture { pigment { rgb 0 } finish { ambient 0 diffuse 0 specular 0 reflection 0 } }
+#declare Green = rgb <0.10, 0.85, 0.20>;
+#macro Glow(C) texture { pigment { C } finish { ambient 0 diffuse 0 emission 1 } } #end
+#declare DispL = -4.35; #declare DispR = 7.55; #declare DispB = -4.1; #declare DispT = 3.95;
+box { <DispL, DispB, 0>, <DispR, DispT, 0.05> texture { Tex_Display } }
+// the grid: lines between the cells
+#declare LineW = 0.075;
+#for (K, 0, 7)
+  box { <-3.5 - LineW / 2, -3.5 + K - LineW / 2, -0.002>, <3.5 + LineW / 2, -3.5 + K + LineW / 2, -0.001> Glow(Green) }
+  box { <-3.5 + K - LineW / 2, -3.5 - LineW / 2, -0.002>, <-3.5 + K + LineW / 2, 3.5 + LineW / 2, -0.001> Glow(Green) }
+#end
+// a side panel of the game on the screen
+#macro ScreenText(S, P, H)
+  text { ttf "DejaVuSans-Bold.ttf" S 0.001, 0 scale H translate P - z * 0.003 Glow(Green * 0.9) }
+#end
+ScreenText("PERNOLA", <4.25, 2.75, 0>, 0.62)
+box { <4.25, 2.45, -0.002>, <7.1, 2.5, -0.001> Glow(Green * 0.7) }
+ScreenText("Steine", <4.25, 1.3, 0>, 0.48)
+ScreenText("49", <6.35, 1.3, 0>, 0.48)
+ScreenText("Zeit", <4.25, 0.45, 0>, 0.48)
+ScreenText("0", <6.65, 0.45, 0>, 0.48)
+box { <4.25, -3.5, -0.002>, <7.1, -3.45, -0.001> Glow(Green * 0.5) }
+
+// ---------------------------------------------------------------- pegs
+#declare Arm = Peg_arm;
+#declare Star = union {
+  #for (K, 0, 4)
+    #local Tip = (Peg_radius - Arm) * <cos(radians(90 + 72 * K)), sin(radians(90 + 72 * K)), 0>;
+    cylinder { 0, Tip, Arm }
+    sphere { Tip, Arm }
+  #end
+  sphere { 0, Arm * 1.6 }
+  scale <1, 1, 0.01>
+}
+#for (I, 0, NCells - 1)
+  #if (PegWanted(I))
+    object { Star
+      #if (PegColour = 1) Glow(rgb <0.35, 1.0, 0.15>) #else Glow(rgb <1.0, 0.92, 0.10>) #end
+      translate Hole[I] - z * 0.004 no_reflection no_shadow }
+  #end
+#end
+
+// ---------------------------------------------------------------- laptop lid
+#declare Tex_Grey = texture {
+  pigment { rgb <0.55, 0.56, 0.58> }
+  finish { diffuse 0.7 specular 0.5 roughness 0.015 reflection 0.04 }
+}
+#declare Tex_DarkGrey = texture { pigment { rgb <0.16, 0.16, 0.17> } finish { diffuse 0.7 specular 0.3 roughness 0.02 } }
+// bezel (dark) and lid shell (grey), in the screen's frame
+difference {
+  superellipsoid { <0.08, 0.3> scale <6.4, 4.65, 0.16> translate <1.6, -0.1, 0.12> }
+  box { <DispL, DispB, -1>, <DispR, DispT, 0.03> }
+  texture { Tex_DarkGrey }
+}
+superellipsoid { <0.08, 0.5> scale <6.45, 4.7, 0.13> translate <1.6, -0.1, 0.36> texture { Tex_Grey } }
+
+// ---------------------------------------------------------------- world
+union {
+  // desk
+  box { <-80, -BaseT - 3, -60>, <80, -BaseT, 40>
+    texture {
+      pigment { wood turbulence 0.05 color_map { [0 rgb <0.62, 0.50, 0.36>] [0.5 rgb <0.70, 0.57, 0.42>] [1 rgb <0.58, 0.46, 0.33>] }
+                scale <1.5, 1.5, 90> rotate y * 90 }
+      finish { diffuse 0.75 specular 0.25 roughness 0.02 reflection 0.03 }
+    }
+  }
+  // laptop base with keyboard and touchpad
+  union {
+    superellipsoid { <0.1, 0.3> scale <6.5, BaseT / 2, 4.6> translate <1.6, -BaseT / 2, -4.5> texture { Tex_Grey } }
+    #for (R, 0, 4)
+      #for (C, 0, 13)
+        superellipsoid { <0.25, 0.25> scale <0.32, 0.05, 0.30> translate <-4.5 + C * 0.8 + mod(R, 2) * 0.2, 0.02, -1.2 - R * 0.78>
+          texture { Tex_DarkGrey } }
+      #end
+    #end
+    box { <-1.6, 0.02, -5.2>, <4.8, 0.08, -4.9> texture { Tex_DarkGrey } }
+    superellipsoid { <0.2, 0.2> scale <1.6, 0.01, 1.05> translate <1.6, 0.005, -7.2>
+      texture { pigment { rgb <0.45, 0.46, 0.48> } finish { diffuse 0.7 specular 0.3 } } }
+  }
+  // wall with the cork board and calendar
+  box { <-80, -BaseT, 14>, <80, 60, 15> texture { pigment { rgb <0.85, 0.82, 0.74> } finish { diffuse 0.8 } } }
+  union {
+    box { <-4, 3, 13.6>, <22, 20, 14> texture { pigment { granite color_map { [0 rgb <0.62, 0.42, 0.22>] [0.5 rgb <0.72, 0.52, 0.30>] [1 rgb <0.55, 0.36, 0.18>] } scale 0.15 }
+                                                normal { granite 0.4 scale 0.05 } finish { diffuse 0.85 } } }
+    difference {
+      box { <-4.4, 2.6, 13.5>, <22.4, 20.4, 14> }
+      box { <-4, 3, 13>, <22, 20, 15> }
+      texture { pigment { wood color_map { [0 rgb <0.55, 0.38, 0.22>] [1 rgb <0.65, 0.46, 0.28>] } scale 0.3 rotate y * 90 } finish { specular 0.3 } }
+    }
+    // wall calendar: red header, white page with a grid of days
+    box { <8.5, 5.5, 13.5>, <16.5, 17.5, 13.58> texture { pigment { rgb 0.96 } finish { diffuse 0.85 } } }
+    box { <8.5, 15.2, 13.45>, <16.5, 17.5, 13.5> texture { pigment { rgb <0.80, 0.12, 0.10> } finish { diffuse 0.8 } } }
+    text { ttf "DejaVuSans-Bold.ttf" "MAI" 0.02, 0 scale 1.4 translate <11.3, 15.8, 13.44> texture { pigment { rgb 1 } finish { diffuse 0.8 } } }
+    #for (R, 0, 4)
+      #for (C, 0, 6)
+        box { <8.9 + C * 1.08, 6.2 + R * 1.65, 13.48>, <9.75 + C * 1.08, 7.4 + R * 1.65, 13.5>
+          texture { pigment { #if (C = 6) rgb <0.95, 0.80, 0.80> #else rgb <0.86, 0.87, 0.90> #end } finish { diffuse 0.8 } } }
+      #end
+    #end
+    // pins
+    sphere { <12.5, 17.9, 13.4>, 0.3 texture { pigment { rgb <0.1, 0.3, 0.9> } finish { specular 0.8 roughness 0.005 } } }
+    sphere { <2, 16, 13.4>, 0.3 texture { pigment { rgb <0.9, 0.1, 0.1> } finish { specular 0.8 roughness 0.005 } } }
+    // a note on the cork board
+    box { <0.5, 11, 13.55>, <5, 15.6, 13.59> rotate z * 4 texture { pigment { rgb <0.70, 0.90, 1.0> } finish { diffuse 0.85 } } }
+  }
+  // pen holder with pens
+  union {
+    difference {
+      cylinder { <0, 0, 0>, <0, 3.2, 0>, 1.0 }
+      cylinder { <0, 0.2, 0>, <0, 3.4, 0>, 0.9 }
+      texture { pigment { rgb <0.10, 0.30, 0.85> } finish { diffuse 0.7 specular 0.6 roughness 0.01 reflection 0.05 } }
+    }
+    cylinder { <-0.3, 0.2, 0.1>, <-0.9, 5.6, -0.2>, 0.13 texture { pigment { rgb <0.9, 0.1, 0.1> } finish { specular 0.6 } } }
+    cylinder { <0.2, 0.2, -0.2>, <0.8, 5.3, -0.8>, 0.13 texture { pigment { rgb 0.1 } finish { specular 0.6 } } }
+    cylinder { <0.1, 0.2, 0.3>, <0.2, 5.9, 0.9>, 0.13 texture { pigment { rgb <0.1, 0.6, 0.2> } finish { specular 0.6 } } }
+    cylinder { <-0.2, 0.2, -0.3>, <-0.1, 5.0, -1.1>, 0.14 texture { pigment { rgb <1.0, 0.85, 0.1> } finish { specular 0.6 } } }
+    translate <11.5, -BaseT, 1.5>
+  }
+  // coffee cup on a saucer, with sugar cubes
+  union {
+    cylinder { <0, 0, 0>, <0, 0.12, 0>, 2.0 }
+    difference {
+      merge {
+        cylinder { <0, 0.12, 0>, <0, 2.4, 0>, 1.25 }
+        torus { 0.6, 0.14 rotate x * 90 translate <1.35, 1.35, 0> }
+      }
+      cylinder { <0, 0.35, 0>, <0, 2.5, 0>, 1.13 }
+    }
+    cylinder { <0, 0.35, 0>, <0, 2.1, 0>, 1.131 texture { pigment { rgb <0.22, 0.11, 0.04> } finish { specular 0.7 roughness 0.004 reflection 0.1 } } }
+    texture { pigment { rgb 0.96 } finish { diffuse 0.75 specular 0.7 roughness 0.008 reflection 0.05 } }
+    translate <10.5, -BaseT, -5.5>
+  }
+  #declare Sugar = superellipsoid { <0.2, 0.2> scale 0.35 translate y * 0.35 texture { pigment { rgb 0.98 } normal { bumps 0.5 scale 0.04 } finish { diffuse 0.9 } } }
+  object { Sugar rotate y * 20 translate <12.9, -BaseT + 0.12, -7.1> }
+  object { Sugar rotate y * -15 translate <13.3, -BaseT, -8.3> }
+  object { Sugar rotate y * 40 translate <12.4, -BaseT, -8.6> }
+  transform { WorldToScreen }
+}
