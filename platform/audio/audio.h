@@ -1,0 +1,45 @@
+// The wave output of the program over SDL2_mixer: starting the audio device,
+// the count of wave-output devices and the playing of wave effects.
+//
+// Everything here runs on the GUI thread; the sound itself is mixed on SDL's
+// audio thread.
+#pragma once
+
+#include <QString>
+
+namespace pernola::platform {
+
+// Starts SDL's audio and opens the output, once: later calls report the
+// first result. True while an output is open. It also points the MIDI
+// synthesiser at an installed General MIDI SoundFont, unless SDL_SOUNDFONTS
+// names one.
+bool StarteAudio();
+
+// The number of wave-output devices: 0 when no output can be opened (no
+// sound card, or an audio driver that does not exist), otherwise the count
+// SDL reports, and at least one: the silent "dummy" and the file-writing
+// "disk" drivers count as one device.
+int WaveAusgabeGeraete();
+
+// Plays a wave file and returns at once. The sound does not loop; a newer
+// effect replaces one that is still playing. When the file is missing or
+// unreadable a short built-in tone plays instead, without an error. Does
+// nothing when no output is open.
+void SpieleWave(const QString& datei);
+
+// Whether an effect is sounding at this moment.
+bool WaveSpielt();
+
+// Stops all sound and closes the output (end of the program). A later
+// StarteAudio opens it anew.
+void BeendeAudio();
+
+// Mixer format of the open output: sample frames per second and bytes per
+// frame; both 0 while no output is open.
+struct Ausgabeformat {
+    int frequenz = 0;
+    int bytesProFrame = 0;
+};
+Ausgabeformat AktuellesAusgabeformat();
+
+}  // namespace pernola::platform

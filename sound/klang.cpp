@@ -1,0 +1,56 @@
+#include "klang.h"
+
+#include "audio.h"
+
+namespace pernola {
+
+QString ZugEffekt(int spielform) { return QString("ton%1.wav").arg(spielform); }
+
+void SpieleEffekt(bool soundKarte, bool tonAn, const QString& datei) {
+    if (soundKarte && tonAn) platform::SpieleWave(datei);
+}
+
+int WaveGeraete() { return platform::WaveAusgabeGeraete(); }
+
+QString MusikBasisVon(const QString& arbeitsverzeichnis) { return arbeitsverzeichnis + "/Sound"; }
+
+QString MusikDatei(const QString& musikBasis, int spielform) {
+    return musikBasis + QString::number(spielform) + ".mid";
+}
+
+bool MusikStart(platform::Medienspieler& spieler, const QString& datei) {
+    spieler.SetFileName(datei);
+    try {
+        spieler.Open();
+        spieler.SetNotify(true);
+        spieler.Play();
+    } catch (const platform::MedienFehler&) {
+        return false;
+    }
+    return true;
+}
+
+QString MusikFehlertext(const QString& datei) {
+    return "Datei " + datei + "\r\r" + "konnte nicht gefunden werden.";
+}
+
+void MusikStop(platform::Medienspieler& spieler) {
+    spieler.SetNotify(false);
+    try {
+        spieler.Stop();
+    } catch (const platform::MedienFehler&) {
+        // Nothing open: the music never started or its start failed.
+    }
+}
+
+void MediaPlayerNotify(platform::Medienspieler& spieler) {
+    if (!spieler.Notify()) return;
+    try {
+        spieler.Play();
+    } catch (const platform::MedienFehler&) {
+        // The device has been closed meanwhile; there is nothing to loop.
+    }
+    spieler.SetNotify(true);
+}
+
+}  // namespace pernola

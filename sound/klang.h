@@ -1,0 +1,66 @@
+// Sound effects and music of the game, as the main window uses them.
+//
+// Start-up (FormCreate):
+//     soundKarte_ = pernola::WaveGeraete() > 0;   // grey TonAn and SoundAn when false
+//     musikBasis_ = pernola::MusikBasisVon(QDir::currentPath());
+// A jump on layout L, a game end:
+//     pernola::SpieleEffekt(soundKarte_, TonAn->isChecked(), pernola::ZugEffekt(L));
+//     pernola::SpieleEffekt(soundKarte_, TonAn->isChecked(), pernola::EffektGeschafft);  // or EffektNichtGeschafft
+// Music start (SoundAnClick, after the layout dialog), with the window's
+// player `MediaPlayer` (a platform::Medienspieler):
+//     const QString datei = pernola::MusikDatei(musikBasis_, Spielform);
+//     if (!pernola::MusikStart(MediaPlayer, datei)) {
+//         ZeigeMeldung(pernola::MusikFehlertext(datei), Meldungsart::Fehler, Left + 150, Top + 180);
+//         SoundAn->setChecked(false);
+//     }
+// Music stop (SoundAnClick, before the layout dialog):
+//     pernola::MusikStop(MediaPlayer);
+// The loop, connected once, directly (the default connection), so that the
+// piece goes on without a gap:
+//     connect(&MediaPlayer, &platform::Medienspieler::OnNotify, this,
+//             [this] { pernola::MediaPlayerNotify(MediaPlayer); });
+#pragma once
+
+#include <QString>
+
+#include "medienspieler.h"
+
+namespace pernola {
+
+// The move sound of a layout (1 to 4): "ton1.wav" to "ton4.wav".
+QString ZugEffekt(int spielform);
+// Game ends: a task solved or a free game that enters the high-score list,
+// and every other end.
+inline constexpr const char* EffektGeschafft = "ton6.wav";
+inline constexpr const char* EffektNichtGeschafft = "ton5.wav";
+
+// Plays a wave effect, addressed by its bare file name in the working
+// directory, when there is a sound card and the effects are switched on,
+// both as they are at the moment of the call; otherwise does nothing.
+// Returns at once; a newer effect replaces one still playing; a missing file
+// sounds a short default tone.
+void SpieleEffekt(bool soundKarte, bool tonAn, const QString& datei);
+
+// The number of wave-output devices; 0 means no sound card.
+int WaveGeraete();
+
+// The base of the music file names: the working directory followed by
+// "/Sound", joined as they are.
+QString MusikBasisVon(const QString& arbeitsverzeichnis);
+// The music file of a layout: the base, the layout's digit and ".mid".
+QString MusikDatei(const QString& musikBasis, int spielform);
+
+// Starts the music: file name, Open, Notify := true, Play. False when any
+// of it fails; the music is off then.
+bool MusikStart(platform::Medienspieler& spieler, const QString& datei);
+// The message after a failed start, naming the file with its full path.
+QString MusikFehlertext(const QString& datei);
+// Stops the music: Notify := false, then Stop; any failure (nothing open)
+// is ignored.
+void MusikStop(platform::Medienspieler& spieler);
+// The loop, on every completion notification of the player: while Notify
+// is true, plays again (from the start after the end of the piece) and
+// sets Notify := true again; otherwise nothing.
+void MediaPlayerNotify(platform::Medienspieler& spieler);
+
+}  // namespace pernola

@@ -1,0 +1,197 @@
+// Helpers of the sound tests: waiting with a running event loop, reading
+// back what SDL's disk audio driver wrote, and small sound files made on the
+// spot.
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+namespace hoerprobe {
+
+// Runs the event loop for the given time, so queued notifications arrive.
+inline void Warte(int ms) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+}
+
+// Runs the event loop until the condition holds or the time is up.
+template <typename Bedingung>
+bool WarteBis(Bedingung bedingung, int hoechstens) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung()) {
+        if (uhr.elapsed() > hoechstens) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+inline QString Treiber() { return qEnvironmentVariable("SDL_AUDIODRIVER"); }
+
+// The file the disk driver writes: 16-bit stereo frames at 44.1 kHz, in real
+// time, from the moment the output opens.
+class Mitschnitt {
+public:
+    static constexpr int BytesProFrame = 4;
+    static constexpr int Frequenz = 44100;
+
+    static QString Datei() { return qEnvironmentVariable("SDL_DISKAUDIOFILE"); }
+
+    // Bytes written so far.
+    static qint64 Stand() { return QFileInfo(Datei()).size(); }
+
+    // Samples (both channels interleaved) written between two positions.
+    static std::vector<std::int16_t> Proben(qint64 von, qint64 bis) {
+        QFile f(Datei());
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        von -= von % BytesProFrame;
+        f.seek(von);
+        const QByteArray roh = f.read(std::max<qint64>(0, bis - von));
+        std::vector<std::int16_t> proben(static_cast<std::size_t>(roh.size() / 2));
+        std::memcpy(proben.data(), roh.constData(), proben.size() * 2);
+        return proben;
+    }
+
+    // The loudest sample between two positions.
+    static int Spitze(qint64 von, qint64 bis) {
+        int spitze = 0;
+        for (std::int16_t p : Proben(von, bis)) spitze = std::max(spitze, std::abs(static_cast<int>(p)));
+        return spitze;
+    }
+
+    // The longest stretch, in milliseconds, in which no sample is louder
+    // than the limit.
+    static double LaengsteStille(qint64 von, qint64 bis, int grenze) {
+        const auto proben = Proben(von, bis);
+        std::size_t lauf = 0, laengste = 0;
+        for (std::size_t i = 0; i + 1 < proben.size(); i += 2) {
+            const bool still = std::abs(static_cast<int>(proben[i])) <= grenze &&
+                               std::abs(static_cast<int>(proben[i + 1])) <= grenze;
+            lauf = still ? lauf + 1 : 0;
+            laengste = std::max(laengste, lauf);
+        }
+        return 1000.0 * static_cast<double>(laengste) / Frequenz;
+    }
+
+    // Lets the given time pass and returns the loudest sample written in it.
+    static int Hoere(int ms) {
+        const qint64 von = Stand();
+        Warte(ms);
+        return Spitze(von, Stand());
+    }
+};
+
+// A loud sample is clearly sound, a quiet one is silence.
+constexpr int Hoerbar = 1000;
+constexpr int Still = 16;
+
+// A single-track Standard MIDI File at 120 beats a minute, 480 ticks a beat
+// (one tick is 1/960 s). Each note is (start, length, key); the end of the
+// track is at `ende`.
+struct Note {
+    int start;
+    int laenge;
+    int taste;
+};
+inline QByteArray Midi(int programm, const std::vector<Note>& noten, int ende) {
+    struct Ereignis {
+        int tick;
+        int art;  // 0 note off, 1 note on
+        int taste;
+    };
+    std::vector<Ereignis> ereignisse;
+    for (const Note& n : noten) {
+        ereignisse.push_back({n.start, 1, n.taste});
+        ereignisse.push_back({n.start + n.laenge, 0, n.taste});
+    }
+    std::stable_sort(ereignisse.begin(), ereignisse.end(),
+                     [](const Ereignis& a, const Ereignis& b) { return a.tick != b.tick ? a.tick < b.tick : a.art < b.art; });
+    QByteArray spur;
+    auto varlen = [&spur](std::uint32_t v) {
+        QByteArray b(1, static_cast<char>(v & 0x7F));
+        while ((v >>= 7) != 0) b.prepend(static_cast<char>((v & 0x7F) | 0x80));
+        spur.append(b);
+    };
+    auto bytes = [&spur](std::initializer_list<int> b) {
+        for (int x : b) spur.append(static_cast<char>(x));
+    };
+    varlen(0);
+    bytes({0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20});  // 500000 us a quarter
+    varlen(0);
+    bytes({0xC0, programm});
+    int jetzt = 0;
+    for (const Ereignis& e : ereignisse) {
+        varlen(static_cast<std::uint32_t>(e.tick - jetzt));
+        jetzt = e.tick;
+        bytes({e.art == 1 ? 0x90 : 0x80, e.taste, e.art == 1 ? 110 : 0});
+    }
+    varlen(static_cast<std::uint32_t>(ende - jetzt));
+    bytes({0xFF, 0x2F, 0x00});
+    QByteArray datei("MThd");
+    auto be = [&datei](std::uint32_t v, int n) {
+        for (int i = n - 1; i >= 0; --i) datei.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    be(6, 4);
+    be(0, 2);
+    be(1, 2);
+    be(480, 2);
+    datei.append("MTrk");
+    be(static_cast<std::uint32_t>(spur.size()), 4);
+    datei.append(spur);
+    return datei;
+}
+
+// A 16-bit mono wave file at 22.05 kHz with a steady tone.
+inline QByteArray Wave(int ms, double frequenz = 440.0) {
+    const int rate = 22050;
+    const int n = rate * ms / 1000;
+    QByteArray pcm;
+    for (int i = 0; i < n; ++i) {
+        const auto wert = static_cast<std::int16_t>(std::lround(12000 * std::sin(2 * std::numbers::pi * frequenz * i / rate)));
+        pcm.append(static_cast<char>(wert & 0xFF));
+        pcm.append(static_cast<char>((wert >> 8) & 0xFF));
+    }
+    QByteArray datei;
+    auto le = [&datei](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) datei.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    datei.append("RIFF");
+    le(static_cast<std::uint32_t>(36 + pcm.size()), 4);
+    datei.append("WAVEfmt ");
+    le(16, 4);
+    le(1, 2);
+    le(1, 2);
+    le(rate, 4);
+    le(rate * 2, 4);
+    le(2, 2);
+    le(16, 2);
+    datei.append("data");
+    le(static_cast<std::uint32_t>(pcm.size()), 4);
+    datei.append(pcm);
+    return datei;
+}
+
+inline bool Schreibe(const QString& pfad, const QByteArray& daten) {
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size();
+}
+
+}  // namespace hoerprobe
