@@ -98,14 +98,13 @@ bool LiesBestendatei(const QString& pfad, BestenDaten& ziel) {
 
 bool SchreibeBestendatei(const QString& pfad, const BestenDaten& daten) {
     QSaveFile datei(pfad);
+    // Where no temporary file can be made beside it (a directory that is not
+    // writable), the file itself is rewritten in place, as long as it may be.
+    datei.setDirectWriteFallback(true);
     if (!datei.open(QIODevice::WriteOnly)) return false;
     const qint64 geschrieben =
         datei.write(reinterpret_cast<const char*>(daten.Roh().data()), BestenDaten::Groesse);
-    if (geschrieben != BestenDaten::Groesse) {
-        datei.cancelWriting();
-        datei.commit();
-        return false;
-    }
+    if (geschrieben != BestenDaten::Groesse) datei.cancelWriting();
     return datei.commit();
 }
 

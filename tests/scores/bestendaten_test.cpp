@@ -1,0 +1,219 @@
+// The 64-byte record, its Windows-1252 names and the data file.
+#include "bestendaten.h"
+#include "testhilfe.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace pernola::test {
+namespace {
+
+// A record made by hand, field by field.
+const QByteArray Muster = QByteArray::fromHex(
+    // Name[1]: "Käthe", behind it "rina" of a longer earlier name
+    "05" "4B" "E4" "74" "68" "65" "72" "69" "6E" "61" "00" "00" "00"
+    // Name[2]: 12 characters "€-Fan Šimon!"
+    "0C" "80" "2D" "46" "61" "6E" "20" "8A" "69" "6D" "6F" "6E" "21"
+    // Name[3]: empty, "Alt" left in the slot
+    "00" "41" "6C" "74" "00" "00" "00" "00" "00" "00" "00" "00" "00"
+    // Name[4]: "Bob"
+    "03" "42" "6F" "62" "00" "00" "00" "00" "00" "00" "00" "00" "00"
+    // Steine[1..4]
+    "01" "02" "00" "07"
+    // Zeit[1..4]: 0x1234, 65535, 0, 300, little-endian
+    "3412" "FFFF" "0000" "2C01");
+
+using BestenDateiTest = ImArbeitsordner;
+
+TEST(BestenDaten, FieldsLieAtTheirOffsets) {
+    ASSERT_EQ(Muster.size(), 64);
+    const BestenDaten gelesen = AusBytes(Muster);
+    EXPECT_EQ(gelesen.Name(1), QString::fromUtf8("Käthe"));
+    EXPECT_EQ(gelesen.Name(2), QString::fromUtf8("€-Fan Šimon!"));
+    EXPECT_EQ(gelesen.Name(3), QString());
+    EXPECT_EQ(gelesen.Name(4), QStringLiteral("Bob"));
+    const int steine[] = {1, 2, 0, 7};
+    const int zeit[] = {0x1234, 65535, 0, 300};
+    for (int L = 1; L <= 4; ++L) {
+        EXPECT_EQ(gelesen.Steine(L), steine[L - 1]) << "layout " << L;
+        EXPECT_EQ(gelesen.Zeit(L), zeit[L - 1]) << "layout " << L;
+    }
+
+    // The same record built through the setters, byte for byte, including
+    // the tails left behind by longer names.
+    BestenDaten gebaut;
+    gebaut.SetzeName(1, QString::fromUtf8("Kätherina"));
+    gebaut.SetzeName(1, QString::fromUtf8("Käthe"));
+    gebaut.SetzeName(2, QString::fromUtf8("€-Fan Šimon!"));
+    gebaut.SetzeName(3, QStringLiteral("Alt"));
+    gebaut.SetzeName(3, QString());
+    gebaut.SetzeName(4, QStringLiteral("Bob"));
+    for (int L = 1; L <= 4; ++L) {
+        gebaut.SetzeSteine(L, static_cast<std::uint8_t>(steine[L - 1]));
+        gebaut.SetzeZeit(L, static_cast<std::uint16_t>(zeit[L - 1]));
+    }
+    EXPECT_EQ(AlsBytes(gebaut).toHex(), Muster.toHex());
+}
+
+TEST(BestenDaten, ClearingEmptiesLinesButKeepsNameBytes) {
+    BestenDaten d = AusBytes(Muster);
+    d.LoescheZeilen();
+    QByteArray erwartet = Muster;
+    for (int L = 1; L <= 4; ++L) erwartet[13 * (L - 1)] = 0;
+    for (int i = 52; i < 64; ++i) erwartet[i] = 0;
+    EXPECT_EQ(AlsBytes(d).toHex(), erwartet.toHex());
+}
+
+TEST(BestenDaten, LengthByteAboveTwelveStaysInItsSlot) {
+    QByteArray beschaedigt(64, '\0');
+    beschaedigt[13] = static_cast<char>(200);
+    beschaedigt.replace(14, 12, "ABCDEFGHIJKL");
+    beschaedigt[26] = 3;
+    beschaedigt.replace(27, 3, "xyz");
+    const BestenDaten d = AusBytes(beschaedigt);
+    EXPECT_EQ(d.NamensLaenge(2), 12);
+    EXPECT_EQ(d.Name(2), QStringLiteral("ABCDEFGHIJKL"));
+    EXPECT_EQ(d.Name(3), QStringLiteral("xyz"));
+}
+
+TEST(BestenDaten, NameIsCutToTwelveAndUnknownCharactersBecomeQuestionMarks) {
+    BestenDaten d;
+    d.SetzeName(4, QString::fromUtf8("Ā23456789012345"));
+    EXPECT_EQ(d.NamensLaenge(4), 12);
+    EXPECT_EQ(d.Name(4), QStringLiteral("?23456789012"));
+}
+
+TEST(Windows1252, TableOfCharacters) {
+    struct Fall {
+        std::uint8_t byte;
+        char16_t zeichen;
+    };
+    const Fall faelle[] = {
+        {0x41, u'A'},    {0x7F, 0x007F},  {0x80, 0x20AC}, {0x82, 0x201A}, {0x83, 0x0192}, {0x8A, 0x0160},
+        {0x8C, 0x0152},  {0x8E, 0x017D},  {0x91, 0x2018}, {0x96, 0x2013}, {0x99, 0x2122}, {0x9C, 0x0153},
+        {0x9E, 0x017E},  {0x9F, 0x0178},  {0xA0, 0x00A0}, {0xC4, 0x00C4}, {0xDF, 0x00DF}, {0xFF, 0x00FF},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(AusWindows1252(f.byte).unicode(), f.zeichen) << std::hex << int(f.byte);
+        std::uint8_t byte = 0;
+        EXPECT_TRUE(InWindows1252(QChar(f.zeichen), byte)) << std::hex << int(f.zeichen);
+        EXPECT_EQ(byte, f.byte) << std::hex << int(f.zeichen);
+    }
+    for (const std::uint8_t frei : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        EXPECT_EQ(AusWindows1252(frei).unicode(), 0xFFFD) << std::hex << int(frei);
+    // Latin-1's controls at 0x80..0x9F, characters beyond the code page and
+    // the replacement character have no byte.
+    for (const char16_t fremd : {char16_t(0x0080), char16_t(0x0081), char16_t(0x009F), char16_t(0x0100),
+                                 char16_t(0x20AD), char16_t(0xFFFD), char16_t(0xD83D)}) {
+        std::uint8_t byte = 0;
+        EXPECT_FALSE(InWindows1252(QChar(fremd), byte)) << std::hex << int(fremd);
+    }
+    // Every defined byte comes back as itself.
+    for (int b = 0; b < 256; ++b) {
+        const QChar c = AusWindows1252(static_cast<std::uint8_t>(b));
+        if (c.unicode() == 0xFFFD) continue;
+        std::uint8_t zurueck = 0;
+        EXPECT_TRUE(InWindows1252(c, zurueck)) << b;
+        EXPECT_EQ(zurueck, b);
+    }
+}
+
+TEST_F(BestenDateiTest, ReadsTheFirst64BytesOfAFileOf64OrMore) {
+    for (const int zusatz : {0, 1, 100}) {
+        const QByteArray inhalt = Muster + QByteArray(zusatz, 'x');
+        Schreibe(inhalt);
+        BestenDaten d;
+        EXPECT_TRUE(LiesBestendatei(QString::fromLatin1(Bestendatei), d)) << 64 + zusatz << " bytes";
+        EXPECT_EQ(AlsBytes(d).toHex(), Muster.toHex());
+        EXPECT_EQ(Lies(), inhalt) << "the file is not changed by reading";
+    }
+}
+
+TEST_F(BestenDateiTest, FailedLoadLeavesRecordAndFileAlone) {
+    struct Fall {
+        const char* was;
+        std::function<void()> vorbereiten;
+        bool alsBenutzer;
+    };
+    const Fall faelle[] = {
+        {"missing file", [] {}, false},
+        {"63 bytes", [] { Schreibe(Muster.left(63)); }, false},
+        {"empty file", [] { Schreibe(QByteArray()); }, false},
+        {"directory of that name", [] { ASSERT_TRUE(QDir().mkdir(QString::fromLatin1(Bestendatei))); }, false},
+        {"read-only file",
+         [] {
+             Schreibe(Muster);
+             ASSERT_TRUE(QFile::setPermissions(QString::fromLatin1(Bestendatei),
+                                               QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+         },
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.vorbereiten();
+        const QByteArray vorher = Lies();
+        BestenDaten d = AusBytes(QByteArray(64, 'v'));
+        const auto laden = [&] {
+            if (f.alsBenutzer) {
+                // The file can be read; only writing is refused.
+                QFile lesbar(QString::fromLatin1(Bestendatei));
+                EXPECT_TRUE(lesbar.open(QIODevice::ReadOnly));
+            }
+            EXPECT_FALSE(LiesBestendatei(QString::fromLatin1(Bestendatei), d));
+        };
+        if (f.alsBenutzer) {
+            AlsBenutzer(laden);
+        } else {
+            laden();
+        }
+        EXPECT_EQ(AlsBytes(d), QByteArray(64, 'v'));
+        EXPECT_EQ(Lies(), vorher);
+        // Clean up for the next case.
+        QFile::setPermissions(QString::fromLatin1(Bestendatei), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(QString::fromLatin1(Bestendatei));
+        QDir().rmdir(QString::fromLatin1(Bestendatei));
+    }
+}
+
+TEST_F(BestenDateiTest, SaveWritesExactly64BytesAndLeavesNothingElse) {
+    Schreibe(QByteArray(65, 'a'));
+    ASSERT_TRUE(SchreibeBestendatei(QString::fromLatin1(Bestendatei), AusBytes(Muster)));
+    EXPECT_EQ(Lies().toHex(), Muster.toHex());
+    EXPECT_EQ(Eintraege(), QStringList{QString::fromLatin1(Bestendatei)});
+}
+
+TEST_F(BestenDateiTest, SaveFailsWithoutTouchingWhatIsThere) {
+    // A directory in the file's place.
+    ASSERT_TRUE(QDir().mkdir(QString::fromLatin1(Bestendatei)));
+    EXPECT_FALSE(SchreibeBestendatei(QString::fromLatin1(Bestendatei), AusBytes(Muster)));
+    EXPECT_TRUE(QFileInfo(QString::fromLatin1(Bestendatei)).isDir());
+    EXPECT_EQ(Eintraege(), QStringList{QString::fromLatin1(Bestendatei)});
+    ASSERT_TRUE(QDir().rmdir(QString::fromLatin1(Bestendatei)));
+
+    // A read-only file keeps the previous list.
+    const QByteArray alt = QByteArray(64, 'o');
+    Schreibe(alt);
+    ASSERT_TRUE(QFile::setPermissions(QString::fromLatin1(Bestendatei),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    AlsBenutzer([] { EXPECT_FALSE(SchreibeBestendatei(QString::fromLatin1(Bestendatei), AusBytes(Muster))); });
+    EXPECT_EQ(Lies(), alt);
+    EXPECT_EQ(Eintraege(), QStringList{QString::fromLatin1(Bestendatei)});
+}
+
+TEST_F(BestenDateiTest, SaveInAReadOnlyDirectoryRewritesAWritableFile) {
+    // The working directory belongs to root and is not writable for the user,
+    // so no temporary file can be made beside the data file.
+    Schreibe(QByteArray(70, 'o'));
+    ASSERT_TRUE(QFile::setPermissions(QString::fromLatin1(Bestendatei),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to own a directory the test user cannot write";
+    AlsBenutzer([] { EXPECT_TRUE(SchreibeBestendatei(QString::fromLatin1(Bestendatei), AusBytes(Muster))); });
+    EXPECT_EQ(Lies().toHex(), Muster.toHex());
+}
+
+}  // namespace
+}  // namespace pernola::test

@@ -1,0 +1,416 @@
+// The high-score dialog and the evaluation of a finished free game, driven
+// as the player would: modal windows are answered from timers.
+#include "beste.h"
+#include "spiel.h"
+#include "testhilfe.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace pernola::test {
+namespace {
+
+const QString Datei = QString::fromLatin1(Bestendatei);
+
+const QString NichtGenug = QStringLiteral("Das reicht leider nicht für einen Eintrag \n\nin der Bestenliste.");
+const QString VonCd =
+    QStringLiteral("Bestenliste kann nicht gespeichert werden,\n\nda das Programm von CDRom gestartet wurde.");
+const QString EaFehler =
+    QStringLiteral("Bestenliste konnte nicht gespeichert werden.\nEs ist ein E/A - Fehler aufgetreten.");
+
+// The main window as the evaluation sees it.
+struct Hauptfenster {
+    QPoint ecke{100, 50};
+    QString sekunden = QStringLiteral("0");
+    std::vector<QString> effekte;
+
+    Hauptfensterzugang Zugang() {
+        return {[this] { return ecke; }, [this] { return sekunden; },
+                [this](const QString& datei) { effekte.push_back(datei); }};
+    }
+};
+
+Spielstand Ende(int spielform, int reststeine) {
+    Spielstand s;
+    s.Spielform = static_cast<std::uint8_t>(spielform);
+    s.Reststeine = static_cast<std::uint8_t>(reststeine);
+    return s;
+}
+
+// A file with one line per layout: Name, Steine, Zeit.
+QByteArray Liste(std::initializer_list<std::tuple<const char*, int, int>> zeilen) {
+    BestenDaten d;
+    int L = 1;
+    for (const auto& [name, steine, zeit] : zeilen) {
+        d.SetzeName(L, QString::fromUtf8(name));
+        d.SetzeSteine(L, static_cast<std::uint8_t>(steine));
+        d.SetzeZeit(L, static_cast<std::uint16_t>(zeit));
+        ++L;
+    }
+    return AlsBytes(d);
+}
+
+template <typename T>
+T* Teil(QWidget* dialog, const char* name) {
+    T* w = dialog->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+// Types `text` into `w` as key presses carrying the characters; unlike
+// QTest::keyClicks it takes characters beyond ASCII.
+void Tippe(QWidget* w, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text[i].isHighSurrogate() ? 2 : 1;
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, text.mid(i, n));
+        QApplication::sendEvent(w, &druck);
+        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, text.mid(i, n));
+        QApplication::sendEvent(w, &los);
+        i += n - 1;
+    }
+}
+
+QString LabelText(QWidget* dialog, const QString& name) {
+    const auto* label = dialog->findChild<QLabel*>(name);
+    return label != nullptr ? label->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+class BestenListeTest : public ImArbeitsordner {};
+
+TEST_F(BestenListeTest, ControlsLieWhereTheFormPutsThem) {
+    TBestenListeForm form(false);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Hier sind die Besten"));
+    EXPECT_EQ(form.size(), QSize(323, 307));
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_EQ(form.palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(form.font().pixelSize(), 11);
+
+    struct Ort {
+        const char* name;
+        const char* eltern;
+        QRect rechteck;
+    };
+    const Ort orte[] = {
+        {"Panel1", "BestenListeForm", {9, 8, 305, 242}},      {"Ueberschrift", "Panel1", {6, 10, 293, 25}},
+        {"FormImage1", "Panel1", {16, 50, 33, 34}},           {"FormImage2", "Panel1", {16, 95, 33, 34}},
+        {"FormImage3", "Panel1", {16, 140, 33, 34}},          {"FormImage4", "Panel1", {16, 185, 33, 34}},
+        {"S1", "Panel1", {223, 60, 15, 13}},                  {"S4", "Panel1", {223, 195, 15, 13}},
+        {"Z1", "Panel1", {264, 60, 22, 13}},                  {"Z4", "Panel1", {264, 195, 22, 13}},
+        {"Eintrag", "Panel1", {72, 60, 137, 13}},             {"OKButton", "BestenListeForm", {176, 267, 100, 25}},
+        {"LoescheButton", "BestenListeForm", {48, 267, 100, 25}},
+    };
+    for (const Ort& o : orte) {
+        auto* w = form.findChild<QWidget*>(QString::fromLatin1(o.name));
+        ASSERT_NE(w, nullptr) << o.name;
+        EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(o.eltern)) << o.name;
+        EXPECT_EQ(w->geometry(), o.rechteck) << o.name;
+    }
+    for (int L = 1; L <= 4; ++L) {
+        auto* name = form.findChild<QLabel*>(QStringLiteral("Name%1").arg(L));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->pos(), QPoint(72, 60 + 45 * (L - 1)));
+        EXPECT_EQ(name->height(), 13);
+        EXPECT_TRUE(name->font().bold());
+        EXPECT_EQ(name->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        EXPECT_EQ(Teil<QLabel>(&form, QStringLiteral("S%1").arg(L).toLatin1())->alignment() & Qt::AlignRight,
+                  Qt::AlignRight);
+        EXPECT_EQ(Teil<QLabel>(&form, QStringLiteral("FormImage%1").arg(L).toLatin1())->pixmap().size(),
+                  QSize(33, 34));
+    }
+    EXPECT_EQ(Teil<QLabel>(&form, "Ueberschrift")->pixmap().size(), QSize(293, 25));
+
+    auto* eintrag = Teil<QLineEdit>(&form, "Eintrag");
+    auto* ok = Teil<QPushButton>(&form, "OKButton");
+    auto* loesche = Teil<QPushButton>(&form, "LoescheButton");
+    EXPECT_EQ(eintrag->maxLength(), 12);
+    EXPECT_FALSE(eintrag->hasFrame());
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(ok->icon().isNull());
+    EXPECT_EQ(loesche->text(), QStringLiteral("&Löschen"));
+    EXPECT_FALSE(loesche->icon().isNull());
+    // Tab order: Eintrag, OKButton, LoescheButton.
+    EXPECT_EQ(eintrag->nextInFocusChain(), ok);
+    EXPECT_EQ(ok->nextInFocusChain(), loesche);
+}
+
+TEST_F(BestenListeTest, ViewModeShowsTheListAndOkClosesWithoutSaving) {
+    const QByteArray liste = Liste({{"Anna", 1, 95}, {"Bernd", 3, 40}, {"", 0, 0}, {"Zoë", 12, 65535}});
+    Schreibe(liste);
+    TBestenListeForm form(false);
+
+    bool gesehen = false;
+    BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+        gesehen = true;
+        EXPECT_EQ(w->pos(), QPoint(280, 170));
+        EXPECT_FALSE(form.EintragAktiv());
+        EXPECT_FALSE(Teil<QLineEdit>(w, "Eintrag")->isVisible());
+        EXPECT_EQ(w->focusWidget(), Teil<QPushButton>(w, "OKButton"));
+        const QStringList namen{QStringLiteral("Anna"), QStringLiteral("Bernd"), QString(), QString::fromUtf8("Zoë")};
+        const QStringList steine{"1", "3", "0", "12"}, zeit{"95", "40", "0", "65535"};
+        for (int L = 1; L <= 4; ++L) {
+            EXPECT_EQ(LabelText(w, QStringLiteral("Name%1").arg(L)), namen[L - 1]);
+            EXPECT_EQ(LabelText(w, QStringLiteral("S%1").arg(L)), steine[L - 1]);
+            EXPECT_EQ(LabelText(w, QStringLiteral("Z%1").arg(L)), zeit[L - 1]);
+        }
+        // Escape does not close a dialog without a cancel button.
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible());
+        Teil<QPushButton>(w, "OKButton")->click();
+    });
+    form.ZeigeListe(QPoint(100, 50));
+    EXPECT_TRUE(gesehen);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Lies(), liste);
+}
+
+// Pegs R after t seconds on layout L against a stored line of 4 pegs in 10
+// seconds (layout 2 holds no entry).
+TEST_F(BestenListeTest, QualificationTable) {
+    struct Fall {
+        const char* was;
+        int L, R;
+        const char* t;
+        bool eintrag;
+    };
+    const Fall faelle[] = {
+        {"empty line", 2, 30, "9999", true},   {"fewer pegs", 1, 3, "500", true},
+        {"same pegs, faster", 1, 4, "9", true}, {"same pegs, same time", 1, 4, "10", false},
+        {"more pegs, faster", 1, 5, "1", false},
+    };
+    const QByteArray liste = Liste({{"Vera", 4, 10}, {"", 0, 0}, {"Carl", 2, 7}, {"", 0, 0}});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Schreibe(liste);
+        TBestenListeForm form(false);
+        Hauptfenster fenster;
+        fenster.sekunden = QString::fromLatin1(f.t);
+        std::vector<Meldungsbild> meldungen;
+        bool dialog = false;
+        if (f.eintrag) {
+            BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+                dialog = true;
+                // The sound starts before the dialog opens.
+                EXPECT_EQ(fenster.effekte, std::vector<QString>{QStringLiteral("ton6.wav")});
+                EXPECT_TRUE(form.EintragAktiv());
+                EXPECT_EQ(w->pos(), QPoint(280, 170));
+                EXPECT_EQ(LabelText(w, QStringLiteral("S%1").arg(f.L)), QString::number(f.R));
+                EXPECT_EQ(LabelText(w, QStringLiteral("Z%1").arg(f.L)), QString::fromLatin1(f.t));
+                QTest::keyClicks(Teil<QLineEdit>(w, "Eintrag"), QStringLiteral("Neu"));
+                QTest::keyClick(Teil<QLineEdit>(w, "Eintrag"), Qt::Key_Return);
+            });
+        } else {
+            FangeMeldung(meldungen);
+        }
+        form.BewerteSpiel(Ende(f.L, f.R), fenster.Zugang());
+        EXPECT_FALSE(form.EintragAktiv());
+        EXPECT_EQ(dialog, f.eintrag);
+        if (f.eintrag) {
+            const BestenDaten d = AusBytes(Lies());
+            EXPECT_EQ(d.Name(f.L), QStringLiteral("Neu"));
+            EXPECT_EQ(d.Steine(f.L), f.R);
+            EXPECT_EQ(d.Zeit(f.L), QString::fromLatin1(f.t).toInt());
+            EXPECT_TRUE(meldungen.empty());
+        } else {
+            EXPECT_EQ(fenster.effekte, std::vector<QString>{QStringLiteral("ton5.wav")});
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_EQ(meldungen[0].titel, QStringLiteral("Information"));
+            EXPECT_EQ(meldungen[0].text, NichtGenug);
+            EXPECT_EQ(meldungen[0].ort, QPoint(280, 250));
+            EXPECT_EQ(AlsBytes(form.Daten()), liste);
+            EXPECT_EQ(Lies(), liste);
+        }
+    }
+}
+
+TEST_F(BestenListeTest, EntryFieldOpensOnTheRowOfTheLayout) {
+    TBestenListeForm form(false);
+    Hauptfenster fenster;
+    const char* namen[] = {"Eins", "Zwei", "Drei", "Vier"};
+    for (int L = 1; L <= 4; ++L) {
+        SCOPED_TRACE(L);
+        fenster.sekunden = QString::number(100 + L);
+        BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+            auto* eintrag = Teil<QLineEdit>(w, "Eintrag");
+            EXPECT_TRUE(eintrag->isVisible());
+            EXPECT_EQ(eintrag->geometry(), QRect(72, 45 * (L - 1) + 60, 137, 13));
+            EXPECT_EQ(eintrag->text(), QString());
+            EXPECT_EQ(w->focusWidget(), eintrag);
+            QTest::keyClicks(eintrag, QString::fromLatin1(namen[L - 1]));
+            Teil<QPushButton>(w, "OKButton")->click();
+        });
+        form.BewerteSpiel(Ende(L, L + 1), fenster.Zugang());
+    }
+    const QByteArray datei = Lies();
+    ASSERT_EQ(datei.size(), 64);
+    const BestenDaten d = AusBytes(datei);
+    for (int L = 1; L <= 4; ++L) {
+        EXPECT_EQ(d.Name(L), QString::fromLatin1(namen[L - 1]));
+        EXPECT_EQ(d.Steine(L), L + 1);
+        EXPECT_EQ(d.Zeit(L), 100 + L);
+    }
+}
+
+TEST_F(BestenListeTest, EntryFieldTakesOnlyWhatTheFileCanHold) {
+    TBestenListeForm form(false);
+    Hauptfenster fenster;
+    BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+        auto* eintrag = Teil<QLineEdit>(w, "Eintrag");
+        // Ā, ☺ and the emoji have no Windows-1252 byte; € and ë have.
+        Tippe(eintrag, QString::fromUtf8("ZĀoë€☺😀"));
+        EXPECT_EQ(eintrag->text(), QString::fromUtf8("Zoë€"));
+        QTest::keyClicks(eintrag, QStringLiteral("123456789"));
+        EXPECT_EQ(eintrag->text(), QString::fromUtf8("Zoë€12345678"));
+        Teil<QPushButton>(w, "OKButton")->click();
+    });
+    form.BewerteSpiel(Ende(1, 2), fenster.Zugang());
+    EXPECT_EQ(Lies().left(13).toHex(), QByteArray::fromHex("0C5A6FEB803132333435363738").toHex());
+}
+
+TEST_F(BestenListeTest, ShorterNameKeepsTheTailOfTheLongerOne) {
+    Schreibe(Liste({{"Maximilian", 5, 100}}));
+    TBestenListeForm form(false);
+    Hauptfenster fenster;
+    fenster.sekunden = QStringLiteral("80");
+    BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+        QTest::keyClicks(Teil<QLineEdit>(w, "Eintrag"), QStringLiteral("Otto"));
+        Teil<QPushButton>(w, "OKButton")->click();
+    });
+    form.BewerteSpiel(Ende(1, 3), fenster.Zugang());
+    const QByteArray datei = Lies();
+    ASSERT_EQ(datei.size(), 64);
+    EXPECT_EQ(datei.left(13), QByteArray("\x04OttomilianXX", 13).replace("XX", QByteArray(2, '\0')));
+    EXPECT_EQ(AusBytes(datei).Name(1), QStringLiteral("Otto"));
+}
+
+TEST_F(BestenListeTest, ClearingInEntryModeThenOkStoresTheNameWithoutResult) {
+    Schreibe(Liste({{"Anna", 1, 95}, {"Bernd", 9, 40}, {"Carl", 2, 7}, {"Dora", 3, 3}}));
+    TBestenListeForm form(false);
+    Hauptfenster fenster;
+    fenster.sekunden = QStringLiteral("33");
+    BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+        auto* eintrag = Teil<QLineEdit>(w, "Eintrag");
+        QTest::keyClicks(eintrag, QStringLiteral("Ida"));
+        Teil<QPushButton>(w, "LoescheButton")->click();
+        // Saved at once, the dialog stays open in entry mode.
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(form.EintragAktiv());
+        EXPECT_FALSE(eintrag->isVisible());
+        const BestenDaten geloescht = AusBytes(Lies());
+        for (int L = 1; L <= 4; ++L) {
+            EXPECT_EQ(geloescht.NamensLaenge(L), 0);
+            EXPECT_EQ(geloescht.Steine(L), 0);
+            EXPECT_EQ(geloescht.Zeit(L), 0);
+            EXPECT_EQ(LabelText(w, QStringLiteral("S%1").arg(L)), QStringLiteral("0"));
+            EXPECT_EQ(LabelText(w, QStringLiteral("Name%1").arg(L)), QString());
+        }
+        Teil<QPushButton>(w, "OKButton")->click();
+    });
+    form.BewerteSpiel(Ende(2, 6), fenster.Zugang());
+    const BestenDaten d = AusBytes(Lies());
+    EXPECT_EQ(d.Name(2), QStringLiteral("Ida"));
+    EXPECT_EQ(d.Steine(2), 0);
+    EXPECT_EQ(d.Zeit(2), 0);
+
+    // The line counts as empty: any result enters it.
+    bool wieder = false;
+    BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+        wieder = true;
+        Teil<QPushButton>(w, "OKButton")->click();
+    });
+    form.BewerteSpiel(Ende(2, 30), fenster.Zugang());
+    EXPECT_TRUE(wieder);
+}
+
+TEST_F(BestenListeTest, CdStartRefusesEverySave) {
+    const QByteArray liste = Liste({{"Anna", 5, 95}});
+    Schreibe(liste);
+    TBestenListeForm form(true);
+    Hauptfenster fenster;
+    fenster.sekunden = QStringLiteral("20");
+    std::vector<Meldungsbild> meldungen;
+    BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+        QTest::keyClicks(Teil<QLineEdit>(w, "Eintrag"), QStringLiteral("Cleo"));
+        FangeMeldung(meldungen);
+        Teil<QPushButton>(w, "OKButton")->click();
+    });
+    form.BewerteSpiel(Ende(1, 2), fenster.Zugang());
+    // The result stays in memory for the run.
+    EXPECT_EQ(form.Daten().Name(1), QStringLiteral("Cleo"));
+    EXPECT_EQ(form.Daten().Steine(1), 2);
+
+    BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+        FangeMeldung(meldungen);
+        Teil<QPushButton>(w, "LoescheButton")->click();
+        EXPECT_EQ(LabelText(w, QStringLiteral("S1")), QStringLiteral("0"));
+        Teil<QPushButton>(w, "OKButton")->click();
+    });
+    form.ZeigeListe(QPoint(-40, 10));
+
+    ASSERT_EQ(meldungen.size(), 2u);
+    for (const auto& [m, ort] : {std::pair{meldungen[0], QPoint(295, 270)}, std::pair{meldungen[1], QPoint(155, 230)}}) {
+        EXPECT_EQ(m.titel, QStringLiteral("Information"));
+        EXPECT_EQ(m.text, VonCd);
+        EXPECT_EQ(m.ort, ort);
+    }
+    EXPECT_EQ(Lies(), liste);
+}
+
+TEST_F(BestenListeTest, FailedSaveReportsAnIoError) {
+    // A directory where the file should be: nothing can be read or written.
+    ASSERT_TRUE(QDir().mkdir(Datei));
+    TBestenListeForm form(false);
+    for (int L = 1; L <= 4; ++L) EXPECT_EQ(form.Daten().Steine(L), 0);
+    Hauptfenster fenster;
+    std::vector<Meldungsbild> meldungen;
+    BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+        QTest::keyClicks(Teil<QLineEdit>(w, "Eintrag"), QStringLiteral("Finn"));
+        FangeMeldung(meldungen);
+        Teil<QPushButton>(w, "OKButton")->click();
+    });
+    form.BewerteSpiel(Ende(3, 4), fenster.Zugang());
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Fehler"));
+    EXPECT_EQ(meldungen[0].text, EaFehler);
+    EXPECT_EQ(meldungen[0].ort, QPoint(300, 230));
+    EXPECT_TRUE(QFileInfo(Datei).isDir());
+    EXPECT_EQ(form.Daten().Name(3), QStringLiteral("Finn"));
+}
+
+TEST_F(BestenListeTest, DamagedLengthByteShowsTwelveCharacters) {
+    QByteArray beschaedigt = Liste({{"", 0, 0}, {"ABCDEFGHIJKL", 6, 60}, {"xyz", 2, 5}});
+    beschaedigt[13] = static_cast<char>(200);
+    Schreibe(beschaedigt);
+    TBestenListeForm form(false);
+    BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+        EXPECT_EQ(LabelText(w, QStringLiteral("Name2")), QStringLiteral("ABCDEFGHIJKL"));
+        EXPECT_EQ(LabelText(w, QStringLiteral("Name3")), QStringLiteral("xyz"));
+        Teil<QPushButton>(w, "OKButton")->click();
+    });
+    form.ZeigeListe(QPoint(0, 0));
+}
+
+TEST_F(BestenListeTest, GameLongerThanSixteenBitsIsStoredAs65535) {
+    TBestenListeForm form(false);
+    Hauptfenster fenster;
+    fenster.sekunden = QStringLiteral("70000");
+    BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+        EXPECT_EQ(LabelText(w, QStringLiteral("Z4")), QStringLiteral("65535"));
+        EXPECT_EQ(LabelText(w, QStringLiteral("S4")), QStringLiteral("8"));
+        Teil<QPushButton>(w, "OKButton")->click();
+    });
+    form.BewerteSpiel(Ende(4, 8), fenster.Zugang());
+    const QByteArray datei = Lies();
+    ASSERT_EQ(datei.size(), 64);
+    EXPECT_EQ(static_cast<std::uint8_t>(datei[55]), 8);
+    EXPECT_EQ(datei.mid(62, 2).toHex(), QByteArray("ffff"));
+}
+
+}  // namespace
+}  // namespace pernola::test
