@@ -61,14 +61,25 @@ Meldungsfenster::Meldungsfenster(const QString& text, Meldungsart art, QWidget* 
 QString Meldungsfenster::Text() const { return text_->text(); }
 
 void Meldungsfenster::Platziere(int x, int y) {
+    ziel_ = {x, y};
+    Positioniere();
+}
+
+void Meldungsfenster::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // The box knows its final size only once it is shown.
+    Positioniere();
+}
+
+void Meldungsfenster::Positioniere() {
     adjustSize();
     const QScreen* schirm = screen();
     const QRect flaeche = schirm != nullptr ? schirm->geometry() : QRect(0, 0, 800, 600);
     const QSize groesse = frameGeometry().size();
     int links = flaeche.x() + (flaeche.width() - groesse.width()) / 2;
     int oben = flaeche.y() + (flaeche.height() - groesse.height()) / 2;
-    if (x >= 0) links = x;
-    if (y >= 0) oben = y;
+    if (ziel_.x() >= 0) links = ziel_.x();
+    if (ziel_.y() >= 0) oben = ziel_.y();
     move(links, oben);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 #include <QString>
 
 class QLabel;
@@ -23,8 +24,14 @@ public:
 
     QString Text() const;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    void Positioniere();
+
     QLabel* text_;
+    QPoint ziel_{-1, -1};
 };
 
 // Shows `text` modally, each "\r" a line break, and returns when it has been

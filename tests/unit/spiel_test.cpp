@@ -12,6 +12,7 @@ namespace {
 
 using test::KlickeSprung;
 using test::LegaleSpruenge;
+using test::Suche;
 using test::Sprungwahl;
 using test::TestUhr;
 using test::ZaehleSteine;
@@ -184,23 +185,6 @@ TEST_F(SpielTest, FreeGamesPlayedToTheirEnd) {
         EXPECT_EQ(Klick(stein).art, Klickart::Auswahl);
         EXPECT_FALSE(uhr.an);
     }
-}
-
-// Depth-first search for a sequence of jumps that ends a task with `ziel`
-// pegs left (1: solved) or with two or more (0).
-bool Suche(Spielstand& s, std::vector<Sprungwahl>& weg, bool geloest) {
-    const auto spruenge = LegaleSpruenge(s);
-    if (spruenge.empty()) return (s.Reststeine < 2) == geloest;
-    for (const Sprungwahl& z : spruenge) {
-        Spielstand davor = s;
-        TestUhr uhr;
-        KlickeSprung(s, uhr, z);
-        weg.push_back(z);
-        if (Suche(s, weg, geloest)) return true;
-        weg.pop_back();
-        s = davor;
-    }
-    return false;
 }
 
 TEST_F(SpielTest, TaskEndsSolvedOrNotSolved) {

@@ -45,4 +45,27 @@ inline Klickfolge KlickeSprung(Spielstand& s, Uhrsteuerung& uhr, Sprungwahl z, c
     return FeldKlick(s, uhr, z.nach, ton);
 }
 
+// Depth-first search for jumps that end the game on the board with one peg
+// left (geloest) or with two or more (not geloest). Leaves `s` unchanged.
+inline bool Suche(Spielstand& s, std::vector<Sprungwahl>& weg, bool geloest) {
+    const auto spruenge = LegaleSpruenge(s);
+    if (spruenge.empty()) return (s.Reststeine < 2) == geloest;
+    for (const Sprungwahl& z : spruenge) {
+        const Spielstand davor = s;
+        struct : Uhrsteuerung {
+            bool Enabled() const override { return false; }
+            void SetEnabled(bool) override {}
+            int Tag() const override { return 0; }
+            void SetTag(int) override {}
+        } uhr;
+        KlickeSprung(s, uhr, z);
+        weg.push_back(z);
+        const bool gefunden = Suche(s, weg, geloest);
+        s = davor;
+        if (gefunden) return true;
+        weg.pop_back();
+    }
+    return false;
+}
+
 }  // namespace pernola::test

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "fenstertest.h"
+#include "spielform.h"
+
+namespace pernola {
+namespace {
+
+using test::KlickeBei;
+using test::Modalfaenger;
+
+class Layoutdialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fenster = std::make_unique<TMainform>(test::Testumgebung());
+        auswahl = std::make_unique<TAuswahl>(*fenster);
+        fenster->Verbinde(auswahl.get(), nullptr);
+        // The first showing opens the dialog once; OK keeps layout 1.
+        Modalfaenger faenger;
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        QTRY_COMPARE(faenger.Gesehen().size(), 1u);
+        EXPECT_EQ(faenger.Gesehen()[0].objektname, "Auswahl");
+    }
+    void TearDown() override {
+        auswahl.reset();
+        fenster.reset();
+    }
+
+    // Clicks a thumbnail's centre, as the user sees the dialog.
+    void KlickeBild(int L) {
+        const QPoint mitte = auswahl->Bild[L]->geometry().center();
+        KlickeBei(auswahl->BildPanel, mitte);
+    }
+
+    std::unique_ptr<TMainform> fenster;
+    std::unique_ptr<TAuswahl> auswahl;
+};
+
+TEST_F(Layoutdialog, AThumbnailAppliesItsLayoutBehindTheDialog) {
+    auswahl->show();
+    fenster->Spiel().Zufallsstart = 1;
+    KlickeBild(1);
+    EXPECT_EQ(fenster->Spiel().Zufallsstart, 1) << "the framed thumbnail does nothing";
+
+    KlickeBild(3);
+    EXPECT_EQ(fenster->Spiel().Spielform, 3);
+    EXPECT_EQ(fenster->Spiel().Zufallsstart, 0);
+    EXPECT_EQ(auswahl->Brettform->pos(), QPoint(4, 121));
+    EXPECT_EQ(fenster->AnzSteine->text(), "45");
+    EXPECT_EQ(fenster->Sekunden->text(), "0");
+    EXPECT_EQ(fenster->PAuswahl->childAt(5 + 100, 12), fenster->Auswahl[3]);
+    EXPECT_EQ(fenster->ShapeAuswahl->x(), 4);
+    for (int c = 1; c <= 49; ++c) EXPECT_EQ(fenster->Spiel().Brett[c], 1);
+
+    KlickeBild(4);
+    EXPECT_EQ(auswahl->Brettform->pos(), QPoint(158, 121));
+    KlickeBild(2);
+    EXPECT_EQ(auswahl->Brettform->pos(), QPoint(158, 4));
+    EXPECT_EQ(fenster->Spiel().Spielform, 2);
+    auswahl->hide();
+}
+
+TEST_F(Layoutdialog, ClosingStartsANewGameInTheModeInForce) {
+    fenster->Spiel().Zufallsstart = 1;
+    fenster->NeuesSpielClick();
+    fenster->Uhr.SetEnabled(true);
+    QPoint ecke;
+    bool uhrLief = true;
+    {
+        Modalfaenger faenger([&](QWidget* w) {
+            ecke = w->frameGeometry().topLeft();
+            uhrLief = fenster->Uhr.Enabled();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        fenster->SelectSpielformClick();
+        ASSERT_EQ(faenger.Gesehen().size(), 1u);
+        EXPECT_EQ(faenger.Gesehen()[0].titel, QString::fromUtf8("Spielfeldlayout wählen"));
+    }
+    EXPECT_EQ(ecke, fenster->frameGeometry().topLeft() + QPoint(145, 100));
+    EXPECT_FALSE(uhrLief);
+    EXPECT_EQ(fenster->Spiel().Gestartet, 1) << "a random start again";
+    EXPECT_EQ(fenster->AnzSteine->text(), "32");
+
+    // Choosing another layout and going back returns to free start.
+    Modalfaenger wechsel([&](QWidget* w) {
+        KlickeBild(2);
+        KlickeBild(1);
+        static_cast<QDialog*>(w)->accept();
+    });
+    fenster->SelectSpielformClick();
+    EXPECT_EQ(fenster->Spiel().Spielform, 1);
+    EXPECT_EQ(fenster->Spiel().Zufallsstart, 0);
+    EXPECT_EQ(fenster->Spiel().Gestartet, 0);
+    EXPECT_EQ(fenster->AnzSteine->text(), "33");
+}
+
+}  // namespace
+}  // namespace pernola

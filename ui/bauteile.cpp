@@ -1,0 +1,150 @@
+#include "bauteile.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace pernola {
+
+namespace {
+
+void Setze(QWidget* w, const QString& name, QRect geometrie) {
+    w->setObjectName(name);
+    w->setGeometry(geometrie);
+}
+
+}  // namespace
+
+Panel::Panel(QWidget* parent, const QString& name, QRect geometrie, QColor farbe) : QWidget(parent), farbe_(farbe) {
+    Setze(this, name, geometrie);
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, farbe_);
+    const QColor hell(255, 255, 255), dunkel(128, 128, 128);
+    auto kante = [&p](QRect k, QColor oben, QColor unten) {
+        p.setPen(oben);
+        p.drawLine(k.topLeft(), k.topRight());
+        p.drawLine(k.topLeft(), k.bottomLeft());
+        p.setPen(unten);
+        p.drawLine(k.bottomLeft(), k.bottomRight());
+        p.drawLine(k.topRight(), k.bottomRight());
+    };
+    kante(r, hell, dunkel);                           // raised outer bevel
+    kante(r.adjusted(1, 1, -1, -1), dunkel, hell);  // lowered inner bevel
+}
+
+Bildfeld::Bildfeld(QWidget* parent, const QString& name, QRect geometrie) : QWidget(parent) {
+    Setze(this, name, geometrie);
+}
+
+void Bildfeld::SetBild(const QImage& bild) {
+    bild_ = bild;
+    update();
+}
+
+void Bildfeld::paintEvent(QPaintEvent*) {
+    if (bild_.isNull()) return;
+    QPainter p(this);
+    if (bild_.size() == size())
+        p.drawImage(0, 0, bild_);
+    else
+        p.drawImage(rect(), bild_);
+}
+
+void Bildfeld::mousePressEvent(QMouseEvent* e) {
+    if (mausdruck_) {
+        const QPoint punkt = e->position().toPoint();
+        mausdruck_(e->button(), punkt.x(), punkt.y());
+    } else {
+        e->ignore();
+    }
+}
+
+Rahmenform::Rahmenform(QWidget* parent, const QString& name, QRect geometrie, QColor stift, int stiftbreite)
+    : QWidget(parent), stift_(stift), stiftbreite_(stiftbreite) {
+    Setze(this, name, geometrie);
+}
+
+void Rahmenform::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    const int b = stiftbreite_;
+    p.fillRect(QRect(r.left(), r.top(), r.width(), b), stift_);
+    p.fillRect(QRect(r.left(), r.bottom() - b + 1, r.width(), b), stift_);
+    p.fillRect(QRect(r.left(), r.top(), b, r.height()), stift_);
+    p.fillRect(QRect(r.right() - b + 1, r.top(), b, r.height()), stift_);
+}
+
+void Rahmenform::mousePressEvent(QMouseEvent* e) {
+    // The frame always takes the press, so nothing below it sees it.
+    if (mausdruck_) {
+        const QPoint punkt = e->position().toPoint();
+        mausdruck_(e->button(), punkt.x(), punkt.y());
+    }
+    e->accept();
+}
+
+Malflaeche::Malflaeche(QWidget* parent, const QString& name, QRect geometrie) : QWidget(parent) {
+    Setze(this, name, geometrie);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Malflaeche::paintEvent(QPaintEvent*) {
+    if (!beimMalen) return;
+    QPainter p(this);
+    beimMalen(p);
+}
+
+void Malflaeche::mousePressEvent(QMouseEvent* e) {
+    const QPoint punkt = e->position().toPoint();
+    if (beimDruck) beimDruck(e->button(), punkt.x(), punkt.y());
+}
+
+void Malflaeche::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint punkt = e->position().toPoint();
+    if (beiBewegung) beiBewegung(punkt.x(), punkt.y());
+}
+
+QFont Formschrift(int pixel, bool fett) {
+    QFont f;
+    f.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    return f;
+}
+
+QLabel* Beschriftung(QWidget* parent, const QString& name, const QString& text, QPoint ort, QFont schrift,
+                     QColor farbe) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(schrift);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, farbe);
+    label->setPalette(pal);
+    label->move(ort);
+    label->adjustSize();
+    return label;
+}
+
+QIcon Haekchen() {
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath haken;
+    haken.moveTo(2.5, 8.5);
+    haken.lineTo(6.5, 12.5);
+    haken.lineTo(13.5, 3.5);
+    p.setPen(QPen(QColor(0, 128, 0), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(haken);
+    return QIcon(bild);
+}
+
+}  // namespace pernola

@@ -1,0 +1,98 @@
+// Small widgets in the manner of a form library's components: a bevelled
+// panel, a picture that reports mouse presses, a rectangle outline and a
+// paint box. Each is placed at a fixed position in its parent.
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace pernola {
+
+// A panel with a raised outer and a lowered inner bevel.
+class Panel : public QWidget {
+    Q_OBJECT
+public:
+    Panel(QWidget* parent, const QString& name, QRect geometrie, QColor farbe);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor farbe_;
+};
+
+// Receives a mouse press with its button and the point in the widget.
+using Mausdruck = std::function<void(Qt::MouseButton, int x, int y)>;
+
+// A picture drawn scaled to the widget's size; reports mouse presses.
+class Bildfeld : public QWidget {
+    Q_OBJECT
+public:
+    Bildfeld(QWidget* parent, const QString& name, QRect geometrie);
+
+    void SetBild(const QImage& bild);
+    const QImage& Bild() const { return bild_; }
+    void SetMausdruck(Mausdruck handler) { mausdruck_ = std::move(handler); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QImage bild_;
+    Mausdruck mausdruck_;
+};
+
+// A rectangle outline with a clear inside. It takes the mouse presses inside
+// its whole rectangle; without a handler they go nowhere.
+class Rahmenform : public QWidget {
+    Q_OBJECT
+public:
+    Rahmenform(QWidget* parent, const QString& name, QRect geometrie, QColor stift, int stiftbreite);
+
+    void SetMausdruck(Mausdruck handler) { mausdruck_ = std::move(handler); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QColor stift_;
+    int stiftbreite_;
+    Mausdruck mausdruck_;
+};
+
+// A paint box: the owner paints it and handles its mouse.
+class Malflaeche : public QWidget {
+    Q_OBJECT
+public:
+    Malflaeche(QWidget* parent, const QString& name, QRect geometrie);
+
+    std::function<void(QPainter&)> beimMalen;
+    Mausdruck beimDruck;
+    std::function<void(int x, int y)> beiBewegung;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+};
+
+// The program's dialog font: "MS Sans Serif" where it exists, else the
+// desktop's sans serif, at the given pixel height.
+QFont Formschrift(int pixel, bool fett = false);
+
+// A label at a fixed place with the form font.
+QLabel* Beschriftung(QWidget* parent, const QString& name, const QString& text, QPoint ort, QFont schrift,
+                     QColor farbe = Qt::black);
+
+// The green check mark shown on OK buttons.
+QIcon Haekchen();
+
+}  // namespace pernola

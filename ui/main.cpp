@@ -1,0 +1,345 @@
+#include "main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <chrono>
+
+#include "hersteller.h"
+#include "klang.h"
+#include "layouts.h"
+#include "leiste.h"
+#include "meldung.h"
+#include "modusleiste.h"
+#include "spielform.h"
+#include "trefferfeld.h"
+
+namespace pernola {
+
+namespace {
+
+constexpr int ClientBreite = 622;
+constexpr int ClientHoehe = 504;
+const QColor Silber(192, 192, 192);
+const QColor Grau(128, 128, 128);
+
+}  // namespace
+
+// Lets the rules drive the window's timer.
+class TMainform::UhrAdapter final : public Uhrsteuerung {
+public:
+    explicit UhrAdapter(platform::Timer& uhr) : uhr_(uhr) {}
+    bool Enabled() const override { return uhr_.Enabled(); }
+    void SetEnabled(bool an) override { uhr_.SetEnabled(an); }
+    int Tag() const override { return uhr_.Tag(); }
+    void SetTag(int tag) override { uhr_.SetTag(tag); }
+
+private:
+    platform::Timer& uhr_;
+};
+
+Startumgebung Startumgebung::VomSystem() {
+    Startumgebung u;
+    u.bildschirm = platform::BildschirmDaten();
+    u.arbeitsverzeichnis = QDir::currentPath();
+    u.cdStart = platform::AufCdRom(u.arbeitsverzeichnis);
+    u.waveGeraete = WaveGeraete();
+    u.saat = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return u;
+}
+
+TMainform::TMainform(const Startumgebung& umgebung, QWidget* parent)
+    : QMainWindow(parent), umgebung_(umgebung), uhrAdapter_(std::make_unique<UhrAdapter>(Uhr)) {
+    setObjectName("Mainform");
+    BaueFenster();
+    BaueMenue();
+    FormCreate();
+}
+
+TMainform::~TMainform() = default;
+
+void TMainform::Verbinde(TAuswahl* auswahl, Fensterdienste* dienste) {
+    auswahl_ = auswahl;
+    dienste_ = dienste;
+}
+
+void TMainform::BaueFenster() {
+    setWindowTitle("Pernola");
+    // Title bar with minimise and close; the window cannot be maximised.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(Formschrift(11));
+
+    auto* client = new QWidget(this);
+    client->setObjectName("Client");
+    client->setFixedSize(ClientBreite, ClientHoehe);
+    client->setAutoFillBackground(true);
+    QPalette pal = client->palette();
+    pal.setColor(QPalette::Window, Grau);
+    client->setPalette(pal);
+    setCentralWidget(client);
+    // The client area stays 622 x 504 whatever the frame is dragged to.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    SpielfeldPanel = new Panel(client, "SpielfeldPanel", {6, 7, 610, 460}, Silber);
+    Spielfeld = new Malflaeche(SpielfeldPanel, "Spielfeld", {5, 5, 600, 450});
+    Spielfeld->beimMalen = [this](QPainter& p) {
+        ansicht_.Komponiere(spiel_.Spielform, spiel_.Brett);
+        p.drawImage(0, 0, ansicht_.Kopie);
+    };
+    Spielfeld->beimDruck = [this](Qt::MouseButton b, int x, int y) { SpielfeldMouseDown(b, x, y); };
+    Spielfeld->beiBewegung = [this](int x, int y) { SpielfeldMouseMove(x, y); };
+
+    Status = new Panel(client, "Status", {6, 465, 141, 24}, Silber);
+    VSteine = Beschriftung(Status, "VSteine", "Verbleibende Steine :", {6, 5}, Formschrift(11));
+    AnzSteine = Beschriftung(Status, "AnzSteine", "33", {112, 4}, Formschrift(13, true), Qt::blue);
+
+    PAuswahl = new Panel(client, "PAuswahl", {144, 465, 334, 34}, Qt::black);
+    for (int L : {2, 3, 4, 1}) {
+        Auswahl[L] = new Bildfeld(PAuswahl, QString("Auswahl%1").arg(L), {5, 5, LeistenBreite, LeistenHoehe});
+        Auswahl[L]->SetBild(ZeichneLeiste(L));
+        Auswahl[L]->SetMausdruck([this](Qt::MouseButton b, int x, int y) { AuswahlMouseDown(b, x, y); });
+    }
+    ShapeAuswahl = new Rahmenform(PAuswahl, "ShapeAuswahl", {RahmenLinksFrei, 4, 25, 26}, Qt::yellow, 1);
+    ShapeAuswahl->SetMausdruck([this](Qt::MouseButton b, int x, int y) { ShapeAuswahlMouseDown(b, x, y); });
+
+    Panel1 = new Panel(client, "Panel1", {476, 465, 140, 24}, Silber);
+    LabelZeit = Beschriftung(Panel1, "LabelZeit", "Zeit :              Sekunden", {13, 5}, Formschrift(11));
+    Sekunden = Beschriftung(Panel1, "Sekunden", "0", {44, 4}, Formschrift(13, true), Qt::red);
+    Sekunden->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Sekunden->setFixedSize(29, 16);
+    Sekunden->raise();
+
+    Uhr.setObjectName("Uhr");
+    Uhr.SetInterval(1000);
+    Uhr.SetEnabled(false);
+    connect(&Uhr, &platform::Timer::OnTimer, this, &TMainform::UhrTimer);
+}
+
+void TMainform::BaueMenue() {
+    QMenuBar* leiste = menuBar();
+    leiste->setObjectName("MainMenu");
+    auto eintrag = [this](QWidget* menue, const QString& name, const QString& text, void (TMainform::*handler)()) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        menue->addAction(a);
+        return a;
+    };
+
+    QMenu* spielMenue = leiste->addMenu("&Spiel");
+    spielMenue->setObjectName("Spiel");
+    NeuesSpiel = eintrag(spielMenue, "NeuesSpiel", "&Neues Spiel", &TMainform::NeuesSpielClick);
+    Bestenliste = eintrag(spielMenue, "Bestenliste", "Besten&liste", &TMainform::BestenlisteClick);
+    spielMenue->addSeparator()->setObjectName("N1");
+    Beenden = eintrag(spielMenue, "Beenden", "&Beenden", &TMainform::BeendenClick);
+
+    QMenu* optionen = leiste->addMenu("&Optionen");
+    optionen->setObjectName("Optionen1");
+    SelectSpielform = eintrag(optionen, "SelectSpielform", "Spiel&feldlayout wählen", &TMainform::SelectSpielformClick);
+    optionen->addSeparator()->setObjectName("N2");
+    TonAn = eintrag(optionen, "TonAn", "&Ton an", &TMainform::TonAnClick);
+    SoundAn = eintrag(optionen, "SoundAn", "&Musik an", &TMainform::SoundAnClick);
+    for (QAction* schalter : {TonAn, SoundAn}) {
+        schalter->setCheckable(true);
+        schalter->setChecked(false);
+    }
+
+    Info = eintrag(leiste, "Info", "&Info", &TMainform::InfoClick);
+    Hilfe1 = eintrag(leiste, "Hilfe1", "&Hilfe", &TMainform::Hilfe1Click);
+}
+
+void TMainform::FormCreate() {
+    // 1. The display must be at least 600 pixels high with 16 bits per pixel.
+    const platform::Bildschirm& schirm = umgebung_.bildschirm;
+    if (schirm.hoehe < 600 || schirm.farbtiefe < 16) {
+        ZeigeMeldung(
+            "Eine der folgenden Systemanforderungen ist nicht erfüllt.\r\r"
+            "- Bildschirmauflösung mindestens 800x600 Pixel\r"
+            "- Farbtiefe mindestens 16bit (Hi-Color)\r\r"
+            "Bitte Einstellungen berichtigen und Programm neu starten.",
+            Meldungsart::Fehler, schirm.breite / 2, schirm.hoehe / 2);
+        beendenAngefordert_ = true;
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+    // 2. The window flags already leave out maximising and resizing.
+    // 3.-5. Start-up values.
+    cdStart_ = umgebung_.cdStart;
+    musikBasis_ = MusikBasisVon(umgebung_.arbeitsverzeichnis);
+    soundKarte_ = umgebung_.waveGeraete > 0;
+    if (!soundKarte_) {
+        TonAn->setEnabled(false);
+        SoundAn->setEnabled(false);
+    }
+    // 6. One random generator for the run.
+    zufall_ = std::make_unique<Zufallsgenerator>(umgebung_.saat);
+    // 7. Game defaults.
+    spiel_.Spielform = 1;
+    spiel_.Zufallsstart = 0;
+    spiel_.Aufgabenmodus = 0;
+    spiel_.Aufgabe = 1;
+    // 8. A free game on layout 1.
+    NeuesSpielClick();
+}
+
+bool TMainform::event(QEvent* e) {
+    const bool ergebnis = QMainWindow::event(e);
+    // The first activation comes with the first showing. Without a window
+    // manager no activation event arrives, so the showing counts as well.
+    if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) && !aktiviert_) {
+        aktiviert_ = true;
+        // After the showing itself, so the dialog opens over the visible window.
+        QTimer::singleShot(0, this, &TMainform::FormActivate);
+    }
+    return ergebnis;
+}
+
+void TMainform::FormActivate() {
+    if (beendenAngefordert_) return;
+    setWindowTitle("Pernola");
+    SelectSpielformClick();
+}
+
+void TMainform::UhrTimer() { Sekunden->setText(QString::number(Sekunden->text().toInt() + 1)); }
+
+void TMainform::SpielfeldPaint() {
+    if (Spielfeld->isVisible())
+        Spielfeld->repaint();
+    else
+        ansicht_.Komponiere(spiel_.Spielform, spiel_.Brett);
+}
+
+void TMainform::ZeigeSteine() { AnzSteine->setText(QString::number(spiel_.Reststeine)); AnzSteine->adjustSize(); }
+
+void TMainform::Effekt(const QString& datei) {
+    if (dienste_ != nullptr) dienste_->Effekt(datei);
+}
+
+void TMainform::NeuesSpielClick() {
+    Spielfeld->setCursor(Qt::ArrowCursor);
+    pernola::NeuesSpiel(spiel_, *uhrAdapter_, *zufall_);
+    Sekunden->setText("0");
+    ZeigeSteine();
+    SpielfeldPaint();
+}
+
+std::uint8_t TMainform::ErmittleFeld(int X, int Y) {
+    if (spiel_.Spielform == 1 && InLinkRegion(X, Y)) platform::OeffneAdresse(hersteller::Webadresse);
+    return ErmittleFeldRein(spiel_.Spielform, X, Y,
+                            [this](int spalte, int zeile) { return ansicht_.Blau2NichtSchwarz(spalte, zeile); });
+}
+
+void TMainform::SpielfeldMouseDown(Qt::MouseButton button, int X, int Y) {
+    if (button != Qt::LeftButton) return;
+    const std::uint8_t c = ErmittleFeld(X, Y);
+    const Klickfolge folge =
+        FeldKlick(spiel_, *uhrAdapter_, c, [this](std::uint8_t L) { Effekt(QString("ton%1.wav").arg(L)); });
+    ZeigeSteine();
+    SpielfeldPaint();
+
+    const QRect rahmen = Aussenrahmen();
+    switch (folge.ende) {
+        case Spielende::AufgabeGeloest:
+            Effekt("ton6.wav");
+            ZeigeMeldung("Das war die richtige Lösung.\r\rWie wäre es jetzt mit einer anderen Aufgabe ?",
+                         Meldungsart::Information, rahmen.left() + 170, rahmen.top() + 200);
+            break;
+        case Spielende::AufgabeNichtGeloest:
+            Effekt("ton5.wav");
+            ZeigeMeldung("Das war der letzter Zug !\r\rDie Aufgabe wurde dieses mal nicht gelöst.",
+                         Meldungsart::Information, rahmen.left() + 180, rahmen.top() + 200);
+            break;
+        case Spielende::FreiesSpiel:
+            if (dienste_ != nullptr) dienste_->FreiesSpielAuswerten();
+            break;
+        case Spielende::Keins:
+            break;
+    }
+}
+
+void TMainform::SpielfeldMouseMove(int X, int Y) {
+    if (spiel_.Spielform != 1) return;
+    Spielfeld->setCursor(InLinkRegion(X, Y) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TMainform::AuswahlMouseDown(Qt::MouseButton button, int X, int) {
+    if (button != Qt::LeftButton) return;
+    const Leistenregion region = LeistenregionBei(X);
+    switch (region.knopf) {
+        case Leistenknopf::Keiner:
+            return;
+        case Leistenknopf::Zurueck:
+            ZurueckButtonClick();
+            return;
+        default:
+            WaehleModus(spiel_, region);
+            ShapeAuswahl->move(region.rahmenLinks, ShapeAuswahl->y());
+            NeuesSpielClick();
+    }
+}
+
+void TMainform::ShapeAuswahlMouseDown(Qt::MouseButton button, int, int) {
+    if (button == Qt::LeftButton) NeuesSpielClick();
+}
+
+void TMainform::ZurueckButtonClick() {
+    Zurueck(spiel_, *uhrAdapter_);
+    ZeigeSteine();
+    SpielfeldPaint();
+}
+
+void TMainform::ZeigeLeiste(int spielform) {
+    Auswahl[spielform]->raise();
+    ShapeAuswahl->move(RahmenLinksFrei, ShapeAuswahl->y());
+    ShapeAuswahl->raise();
+}
+
+void TMainform::SelectSpielformClick() {
+    const bool musik = soundKarte_ && SoundAn->isChecked();
+    if (musik && dienste_ != nullptr) dienste_->MusikStop();
+    if (auswahl_ != nullptr) {
+        const QRect rahmen = Aussenrahmen();
+        auswahl_->move(rahmen.left() + 145, rahmen.top() + 100);
+        Uhr.SetEnabled(false);
+        auswahl_->exec();
+    } else {
+        Uhr.SetEnabled(false);
+    }
+    if (soundKarte_ && SoundAn->isChecked() && dienste_ != nullptr) dienste_->MusikStart();
+    NeuesSpielClick();
+}
+
+void TMainform::BestenlisteClick() {
+    if (dienste_ != nullptr) dienste_->ZeigeBestenliste();
+}
+
+void TMainform::BeendenClick() { close(); }
+
+void TMainform::TonAnClick() {
+    // The action has toggled its own check mark; effects read it when they play.
+}
+
+void TMainform::SoundAnClick() {
+    if (dienste_ == nullptr) return;
+    if (soundKarte_ && SoundAn->isChecked())
+        dienste_->MusikStart();
+    else
+        dienste_->MusikStop();
+}
+
+void TMainform::InfoClick() {
+    if (dienste_ != nullptr) dienste_->ZeigeInfo();
+}
+
+void TMainform::Hilfe1Click() {
+    if (dienste_ != nullptr) dienste_->ZeigeHilfe();
+}
+
+}  // namespace pernola

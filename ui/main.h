@@ -1,0 +1,145 @@
+// The main window: start-up, menu, status fields, clock, the board view with
+// its hit test, and the mode bar.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "bauteile.h"
+#include "brettansicht.h"
+#include "spiel.h"
+#include "system.h"
+#include "uhr.h"
+
+class QAction;
+class QLabel;
+
+namespace pernola {
+
+class TAuswahl;
+class Fensterdienste;
+
+// What the start-up learns from the system. Tests build their own.
+struct Startumgebung {
+    platform::Bildschirm bildschirm;
+    QString arbeitsverzeichnis;
+    bool cdStart = false;
+    int waveGeraete = 0;
+    std::uint32_t saat = 0;
+
+    static Startumgebung VomSystem();
+};
+
+// The services the main window calls outside itself: the high-score list,
+// sound, the About box and help. The application wires the real ones; a
+// window without them stays silent and opens nothing.
+class Fensterdienste {
+public:
+    virtual ~Fensterdienste() = default;
+    virtual void Effekt(const QString& datei) = 0;
+    virtual void FreiesSpielAuswerten() = 0;
+    virtual void ZeigeBestenliste() = 0;
+    virtual void MusikStart() = 0;
+    virtual void MusikStop() = 0;
+    virtual void ZeigeInfo() = 0;
+    virtual void ZeigeHilfe() = 0;
+};
+
+class TMainform : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainform(const Startumgebung& umgebung, QWidget* parent = nullptr);
+    ~TMainform() override;
+
+    // Hands over the layout dialog and the outside services once they exist.
+    void Verbinde(TAuswahl* auswahl, Fensterdienste* dienste);
+
+    // Handlers, named after their control and event.
+    void FormCreate();
+    void FormActivate();
+    void UhrTimer();
+    void SpielfeldPaint();
+    void SpielfeldMouseDown(Qt::MouseButton button, int X, int Y);
+    void SpielfeldMouseMove(int X, int Y);
+    void AuswahlMouseDown(Qt::MouseButton button, int X, int Y);
+    void ShapeAuswahlMouseDown(Qt::MouseButton button, int X, int Y);
+    void NeuesSpielClick();
+    void ZurueckButtonClick();
+    void SelectSpielformClick();
+    void BestenlisteClick();
+    void BeendenClick();
+    void TonAnClick();
+    void SoundAnClick();
+    void InfoClick();
+    void Hilfe1Click();
+
+    // The cell under a board point, or 0; on layout 1 a point on the web
+    // address opens it.
+    std::uint8_t ErmittleFeld(int X, int Y);
+
+    // Brings the mode strip of a layout in front, with the frame above it.
+    void ZeigeLeiste(int spielform);
+
+    // Outer frame of the window in screen pixels: dialogs are placed from it.
+    QRect Aussenrahmen() const { return frameGeometry(); }
+
+    Spielstand& Spiel() { return spiel_; }
+    Brettansicht& Ansicht() { return ansicht_; }
+    bool SoundKarte() const { return soundKarte_; }
+    bool CDStart() const { return cdStart_; }
+    const QString& MusikBasis() const { return musikBasis_; }
+    bool BeendenAngefordert() const { return beendenAngefordert_; }
+
+    // Controls, named as on the form.
+    Panel* SpielfeldPanel = nullptr;
+    Malflaeche* Spielfeld = nullptr;
+    Panel* Status = nullptr;
+    QLabel* VSteine = nullptr;
+    QLabel* AnzSteine = nullptr;
+    Panel* PAuswahl = nullptr;
+    std::array<Bildfeld*, 5> Auswahl{};  // Auswahl[1] .. Auswahl[4]
+    Rahmenform* ShapeAuswahl = nullptr;
+    Panel* Panel1 = nullptr;
+    QLabel* LabelZeit = nullptr;
+    QLabel* Sekunden = nullptr;
+    platform::Timer Uhr;
+
+    QAction* NeuesSpiel = nullptr;
+    QAction* Bestenliste = nullptr;
+    QAction* Beenden = nullptr;
+    QAction* SelectSpielform = nullptr;
+    QAction* TonAn = nullptr;
+    QAction* SoundAn = nullptr;
+    QAction* Info = nullptr;
+    QAction* Hilfe1 = nullptr;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    class UhrAdapter;
+
+    void BaueFenster();
+    void BaueMenue();
+    void ZeigeSteine();
+    void Effekt(const QString& datei);
+
+    Startumgebung umgebung_;
+    Spielstand spiel_;
+    Brettansicht ansicht_;
+    std::unique_ptr<UhrAdapter> uhrAdapter_;
+    std::unique_ptr<Zufallsgenerator> zufall_;
+    TAuswahl* auswahl_ = nullptr;
+    Fensterdienste* dienste_ = nullptr;
+    bool cdStart_ = false;
+    bool soundKarte_ = false;
+    QString musikBasis_;
+    bool beendenAngefordert_ = false;
+    bool aktiviert_ = false;
+};
+
+}  // namespace pernola

@@ -1,0 +1,65 @@
+#include "programm.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "hilfe.h"
+#include "klang.h"
+#include "meldung.h"
+
+namespace pernola {
+
+Programm::Programm(const Startumgebung& umgebung)
+    : Mainform(umgebung), BestenListeForm(Mainform.CDStart(), &Mainform), Auswahl(Mainform), InfoBoxDlg(&Mainform) {
+    InfoBoxDlg.setProgramName(Programmname);
+    InfoBoxDlg.setVersion(Programmversion);
+    Mainform.Verbinde(&Auswahl, this);
+    // The loop goes on without a gap when the play follows the end directly.
+    QObject::connect(&MediaPlayer, &platform::Medienspieler::OnNotify, &Mainform,
+                     [this] { MediaPlayerNotify(MediaPlayer); });
+}
+
+Programm::~Programm() { Mainform.Verbinde(nullptr, nullptr); }
+
+void Programm::Zeige() {
+    Mainform.adjustSize();
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+        const QRect flaeche = schirm->availableGeometry();
+        Mainform.move(flaeche.center() - QPoint(Mainform.width() / 2, Mainform.height() / 2));
+    }
+    Mainform.show();
+}
+
+void Programm::Effekt(const QString& datei) { SpieleEffekt(Mainform.SoundKarte(), Mainform.TonAn->isChecked(), datei); }
+
+void Programm::FreiesSpielAuswerten() {
+    BestenListeForm.BewerteSpiel(Mainform.Spiel(),
+                                 Hauptfensterzugang{[this] { return Mainform.Aussenrahmen().topLeft(); },
+                                                    [this] { return Mainform.Sekunden->text(); },
+                                                    [this](const QString& datei) { Effekt(datei); }});
+}
+
+void Programm::ZeigeBestenliste() { BestenListeForm.ZeigeListe(Mainform.Aussenrahmen().topLeft()); }
+
+void Programm::MusikStart() {
+    const QString datei = MusikDatei(Mainform.MusikBasis(), Mainform.Spiel().Spielform);
+    if (pernola::MusikStart(MediaPlayer, datei)) return;
+    const QRect rahmen = Mainform.Aussenrahmen();
+    ZeigeMeldung(MusikFehlertext(datei), Meldungsart::Fehler, rahmen.left() + 150, rahmen.top() + 180);
+    Mainform.SoundAn->setChecked(false);
+}
+
+void Programm::MusikStop() { pernola::MusikStop(MediaPlayer); }
+
+void Programm::ZeigeInfo() {
+    const QPoint ecke = InfoBoxEcke(Mainform.Aussenrahmen());
+    InfoBoxDlg.setLeft(static_cast<quint16>(ecke.x()));
+    InfoBoxDlg.setTop(static_cast<quint16>(ecke.y()));
+    InfoBoxDlg.Execute();
+}
+
+void Programm::ZeigeHilfe() { ZeigeHilfeInhalt(Hilfedatei, &Mainform); }
+
+}  // namespace pernola
