@@ -170,6 +170,7 @@ QLabel* Beschriftung(QLabel* l, const char* name, int x, int y, int breite = 0, 
         l->setGeometry(x, y, breite, hoehe);
     } else {
         l->move(x, y);
+        l->ensurePolished();
         l->adjustSize();
     }
     return l;
