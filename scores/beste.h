@@ -34,7 +34,8 @@ namespace pernola {
 struct Spielstand;
 
 // What the evaluation needs of the main window, each asked at the moment it
-// is needed.
+// is needed. Ecke and Sekundentext must be set; without SpieleEffekt the
+// evaluation is silent.
 struct Hauptfensterzugang {
     // Top-left corner of the main window's outer frame on the screen.
     std::function<QPoint()> Ecke;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
 #include <cstdint>
@@ -51,9 +52,10 @@ public:
     void LoescheZeilen();
 
 private:
-    static int NamensOffset(int L) { return 13 * (L - 1); }
-    static int SteineOffset(int L) { return 52 + (L - 1); }
-    static int ZeitOffset(int L) { return 56 + 2 * (L - 1); }
+    // Layouts count from 1 to 4.
+    static int NamensOffset(int L) { return Q_ASSERT(L >= 1 && L <= 4), 13 * (L - 1); }
+    static int SteineOffset(int L) { return Q_ASSERT(L >= 1 && L <= 4), 52 + (L - 1); }
+    static int ZeitOffset(int L) { return Q_ASSERT(L >= 1 && L <= 4), 56 + 2 * (L - 1); }
 
     Bytes bytes_{};
 };
