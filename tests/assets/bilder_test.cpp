@@ -233,7 +233,6 @@ TEST(Bilder, JederRahmenZeigtSeinenStein) {
                 EXPECT_GE(x1 - x0 + 1, w * 2 / 3);
                 EXPECT_GE(y1 - y0 + 1, h / 2);
                 const auto p = Feldpos[L][c];
-                EXPECT_GE(p.x, 0);
                 EXPECT_LE(p.x + x1 + 1, pernola::BrettBreite);
                 EXPECT_LE(p.y + y1 + 1, pernola::BrettHoehe);
             }

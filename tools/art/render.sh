@@ -8,5 +8,5 @@ cp /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$work"/
 aa="-A"
 if [ "${ART_FINE:-0}" = 1 ]; then aa="+A0.05 +AM2 +R3"; fi
 cd "$work"
-povray -D +I"layout$layout.pov" +O"$out" +W600 +H450 +FN24 +WT2 $aa -GA -V +L"$work" "$@" \
+povray -D +I"layout$layout.pov" +O"$out" +W600 +H450 +FN24 +WT2 $aa -V +L"$work" "$@" \
   > "$out.log" 2>&1 || { grep -v "^Rendered" "$out.log" | tail -20; exit 1; }

@@ -9,7 +9,8 @@
 #declare DeskY = -0.35;
 
 background { rgb <0.05, 0.04, 0.03> }
-KeyLight(rgb <1.0, 0.97, 0.92> * 1.05, 12, 14, 3.0)
+KeyLight(rgb <1.0, 0.97, 0.92> * 1.05, 12, 8, 2.5)
+FillLight(CamLocation + CamSky * 30, rgb <0.15, 0.15, 0.15>)
 FillLight(<-30, 25, -5>, rgb <0.20, 0.22, 0.28>)
 FillLight(<30, 18, 30>, rgb <0.12, 0.11, 0.10>)
 

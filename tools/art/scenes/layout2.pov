@@ -8,7 +8,8 @@
 #declare FloorY = -0.30;   // carpet under the tray
 
 background { rgb <0.05, 0.05, 0.10> }
-KeyLight(rgb <1.0, 0.98, 0.94> * 1.05, 12, 14, 3.0)
+KeyLight(rgb <1.0, 0.98, 0.94> * 1.05, 12, 5, 2.5)
+FillLight(CamLocation + CamSky * 30, rgb <0.18, 0.18, 0.18>)
 FillLight(<-30, 25, -5>, rgb <0.20, 0.22, 0.30>)
 FillLight(<30, 18, 30>, rgb <0.12, 0.12, 0.12>)
 
@@ -38,7 +39,7 @@ plane {
 #declare Tex_Floor = texture {
   pigment {
     wood turbulence 0.05
-    color_map { [0 rgb <0.95, 0.45, 0.10>] [0.5 rgb <0.88, 0.38, 0.07>] [1 rgb <0.97, 0.50, 0.14>] }
+    color_map { [0 rgb <0.96, 0.58, 0.22>] [0.5 rgb <0.90, 0.50, 0.17>] [1 rgb <0.98, 0.63, 0.27>] }
     scale <0.25, 0.25, 20> rotate y * 90
   }
   finish { diffuse 0.75 specular 0.3 roughness 0.02 reflection 0.03 }
@@ -77,7 +78,7 @@ difference {
 
 // ---------------------------------------------------------------- discs
 #declare Tex_Orange = texture {
-  pigment { rgb <1.00, 0.42, 0.04> }
+  pigment { rgb <1.00, 0.33, 0.02> }
   finish { diffuse 0.7 specular 0.6 roughness 0.008 reflection { 0.03, 0.1 fresnel on } conserve_energy }
 }
 #declare Tex_Blue = texture {
@@ -96,7 +97,12 @@ difference {
 }
 #for (I, 0, NCells - 1)
   #if (PegWanted(I))
-    object { Disc texture { #if (PegColour = 1) Tex_Orange #else Tex_Blue #end } translate Hole[I] no_reflection }
+    // The disc casts no shadow of its own: the rim would catch it outside
+    // the peg's frame. A soft dark patch under it grounds it instead.
+    object { Disc texture { #if (PegColour = 1) Tex_Orange #else Tex_Blue #end } translate Hole[I] no_reflection no_shadow }
+    cylinder { Hole[I] + y * 0.0005, Hole[I] + y * 0.001, Peg_radius * 1.07
+      pigment { spherical color_map { [0 rgbt <0, 0, 0, 1>] [0.3 rgbt <0, 0, 0, 0.45>] [1 rgbt <0, 0, 0, 0.45>] } scale Peg_radius * 1.07 }
+      finish { ambient 0 diffuse 0 } no_shadow no_reflection }
   #end
 #end
 
@@ -117,7 +123,7 @@ union {
     }
   #end
   rotate <20, 30, 10>
-  translate <-9.2, FloorY + BallR, 5.4>
+  translate <-10.2, FloorY + BallR, 2.6>
 }
 
 // ---------------------------------------------------------------- puzzle cube
@@ -171,8 +177,8 @@ union {
   box { <-0.25, 3.02, -0.46>, <0.25, 3.08, -0.4> texture { pigment { rgb 0.1 } } }
   cylinder { <0, 3.7, 0>, <0, 4.2, 0>, 0.04 texture { Tex_Metal } }
   sphere { <0, 4.25, 0>, 0.12 texture { Tex_RobotRed } }
-  rotate y * -50
-  translate <5.6, FloorY, 4.2>
+  rotate y * -38
+  translate <4.4, FloorY, 5.6>
 }
 
 // ---------------------------------------------------------------- dominoes

@@ -9,7 +9,8 @@
 #declare TableY = -0.40;
 
 background { rgb <0.06, 0.05, 0.04> }
-KeyLight(rgb <1.0, 0.97, 0.92> * 1.05, 14, 12, 3.5)
+KeyLight(rgb <1.0, 0.97, 0.92> * 1.05, 14, 5, 2.5)
+FillLight(CamLocation + CamSky * 30, rgb <0.18, 0.18, 0.18>)
 FillLight(<-30, 25, -5>, rgb <0.20, 0.20, 0.24>)
 FillLight(<30, 18, 30>, rgb <0.14, 0.13, 0.12>)
 
@@ -40,7 +41,7 @@ box {
   finish { diffuse 0.65 specular 0.8 roughness 0.003 reflection { 0.05, 0.15 fresnel on } conserve_energy }
 }
 #declare Tex_Surface = texture {
-  pigment { granite color_map { [0 rgb <0.66, 0.62, 0.22>] [1 rgb <0.72, 0.67, 0.26>] } scale 4 }
+  pigment { granite color_map { [0 rgb <0.58, 0.56, 0.17>] [1 rgb <0.64, 0.61, 0.21>] } scale 4 }
   finish { diffuse 0.8 specular 0.25 roughness 0.02 }
 }
 #declare Tex_Socket = texture { pigment { rgb <0.22, 0.11, 0.04> } finish { diffuse 0.8 } }
@@ -96,7 +97,12 @@ union {
 #declare Ring = torus { RingMajor, RingMinor scale <1, Peg_height / (2 * RingMinor), 1> translate y * Peg_height / 2 }
 #for (I, 0, NCells - 1)
   #if (PegWanted(I))
-    object { Ring texture { #if (PegColour = 1) Tex_RingOrange #else Tex_RingLavender #end } translate Hole[I] no_reflection }
+    // No shadow of its own (the frame would catch it outside the peg's
+    // frame); a soft dark patch under the ring grounds it.
+    object { Ring texture { #if (PegColour = 1) Tex_RingOrange #else Tex_RingLavender #end } translate Hole[I] no_reflection no_shadow }
+    cylinder { Hole[I] + y * 0.0005, Hole[I] + y * 0.001, Peg_radius * 1.06
+      pigment { spherical color_map { [0 rgbt <0, 0, 0, 1>] [0.3 rgbt <0, 0, 0, 0.5>] [1 rgbt <0, 0, 0, 0.5>] } scale Peg_radius * 1.06 }
+      finish { ambient 0 diffuse 0 } no_shadow no_reflection }
   #end
 #end
 
@@ -108,13 +114,13 @@ union {
 // glass of milk
 union {
   difference {
-    cylinder { <0, 0, 0>, <0, 4.2, 0>, 1.05 }
-    cylinder { <0, 0.35, 0>, <0, 4.3, 0>, 0.95 }
+    cylinder { <0, 0, 0>, <0, 3.4, 0>, 1.0 }
+    cylinder { <0, 0.35, 0>, <0, 3.5, 0>, 0.9 }
     material { Mat_Glass }
   }
-  cylinder { <0, 0.351, 0>, <0, 3.3, 0>, 0.949
+  cylinder { <0, 0.351, 0>, <0, 2.7, 0>, 0.899
     texture { pigment { rgb <0.97, 0.96, 0.92> } finish { diffuse 0.8 specular 0.3 roughness 0.02 } } }
-  translate <5.6, TableY, 6.2>
+  translate <6.0, TableY, 5.0>
 }
 // glass bowl of fruit
 #declare Tex_Apple = texture { pigment { bozo color_map { [0 rgb <0.75, 0.08, 0.05>] [1 rgb <0.85, 0.55, 0.10>] } scale 0.3 } finish { specular 0.5 roughness 0.01 } }
@@ -133,7 +139,7 @@ union {
   sphere { <0.9, 1.55, 0.2>, 0.82 texture { Tex_OrangeFruit } }
   sphere { <0.1, 2.3, -0.3>, 0.80 texture { Tex_Apple } rotate y * 40 }
   union { sphere { 0, 0.6 } sphere { <0, 0.6, 0>, 0.42 } scale 1.1 rotate z * 30 translate <0.3, 2.4, 0.9> texture { Tex_Pear } }
-  translate <-7.0, TableY, 6.4>
+  translate <-7.4, TableY, 5.0>
 }
 
 // ---------------------------------------------------------------- violets
@@ -167,7 +173,7 @@ union {
     }
     sphere { <Rr * cos(radians(A)), 2.54 + 0.25 * rand(S), Rr * sin(radians(A))>, 0.045 texture { pigment { rgb <1, 0.85, 0.1> } } }
   #end
-  translate <7.6, TableY, 0.6>
+  translate <7.0, TableY, -0.2>
 }
 
 // ---------------------------------------------------------------- cherries
@@ -178,7 +184,9 @@ union {
     translate P
   }
 #end
-Cherry(<-5.6, TableY, -3.3>, <0.4, 1.5, 0.4>)
-Cherry(<-4.9, TableY, -3.6>, <-0.3, 1.5, 0.7>)
-Cherry(<-6.2, TableY, -4.2>, <0.5, 1.3, 0.1>)
-Cherry(<-5.3, TableY, -4.6>, <0.2, 1.4, -0.3>)
+Cherry(<5.5, TableY, -3.0>, <0.4, 1.5, 0.4>)
+Cherry(<6.1, TableY, -3.3>, <-0.3, 1.5, 0.7>)
+Cherry(<5.6, TableY, -3.5>, <0.5, 1.3, 0.1>)
+Cherry(<6.5, TableY, -3.9>, <0.2, 1.4, -0.3>)
+Cherry(<-1.9, TableY, -5.8>, <0.3, 1.4, 0.5>)
+Cherry(<-1.2, TableY, -6.1>, <-0.4, 1.4, 0.4>)

@@ -41,10 +41,16 @@ box { <DispL, DispB, 0>, <DispR, DispT, 0.05> texture { Tex_Display } }
 #end
 ScreenText("PERNOLA", <4.25, 2.75, 0>, 0.62)
 box { <4.25, 2.45, -0.002>, <7.1, 2.5, -0.001> Glow(Green * 0.7) }
-ScreenText("Steine", <4.25, 1.3, 0>, 0.48)
-ScreenText("49", <6.35, 1.3, 0>, 0.48)
-ScreenText("Zeit", <4.25, 0.45, 0>, 0.48)
-ScreenText("0", <6.65, 0.45, 0>, 0.48)
+// a small cross of dots: the game's emblem
+#for (R, 0, 6)
+  #for (C, 0, 6)
+    #if ((R >= 2 & R <= 4) | (C >= 2 & C <= 4))
+      #local Dot = Green * 0.9;
+      #if (R = 3 & C = 3) #local Dot = Green * 0.25; #end
+      cylinder { <5.0 + C * 0.22, -2.6 + R * 0.22, -0.003>, <5.0 + C * 0.22, -2.6 + R * 0.22, -0.002>, 0.07 Glow(Dot) }
+    #end
+  #end
+#end
 box { <4.25, -3.5, -0.002>, <7.1, -3.45, -0.001> Glow(Green * 0.5) }
 
 // ---------------------------------------------------------------- pegs
@@ -104,30 +110,31 @@ union {
       texture { pigment { rgb <0.45, 0.46, 0.48> } finish { diffuse 0.7 specular 0.3 } } }
   }
   // wall with the cork board and calendar
-  box { <-80, -BaseT, 14>, <80, 60, 15> texture { pigment { rgb <0.85, 0.82, 0.74> } finish { diffuse 0.8 } } }
+  box { <-80, -BaseT, 9>, <80, 60, 10> texture { pigment { rgb <0.86, 0.83, 0.76> } finish { diffuse 0.8 } } }
   union {
-    box { <-4, 3, 13.6>, <22, 20, 14> texture { pigment { granite color_map { [0 rgb <0.62, 0.42, 0.22>] [0.5 rgb <0.72, 0.52, 0.30>] [1 rgb <0.55, 0.36, 0.18>] } scale 0.15 }
+    box { <6.5, 0.9, 8.6>, <30, 16, 9> texture { pigment { granite color_map { [0 rgb <0.62, 0.42, 0.22>] [0.5 rgb <0.74, 0.54, 0.31>] [1 rgb <0.55, 0.36, 0.18>] } scale 0.15 }
                                                 normal { granite 0.4 scale 0.05 } finish { diffuse 0.85 } } }
     difference {
-      box { <-4.4, 2.6, 13.5>, <22.4, 20.4, 14> }
-      box { <-4, 3, 13>, <22, 20, 15> }
+      box { <6.1, 0.5, 8.5>, <30.4, 16.4, 9> }
+      box { <6.5, 0.9, 8>, <30, 16, 10> }
       texture { pigment { wood color_map { [0 rgb <0.55, 0.38, 0.22>] [1 rgb <0.65, 0.46, 0.28>] } scale 0.3 rotate y * 90 } finish { specular 0.3 } }
     }
     // wall calendar: red header, white page with a grid of days
-    box { <8.5, 5.5, 13.5>, <16.5, 17.5, 13.58> texture { pigment { rgb 0.96 } finish { diffuse 0.85 } } }
-    box { <8.5, 15.2, 13.45>, <16.5, 17.5, 13.5> texture { pigment { rgb <0.80, 0.12, 0.10> } finish { diffuse 0.8 } } }
-    text { ttf "DejaVuSans-Bold.ttf" "MAI" 0.02, 0 scale 1.4 translate <11.3, 15.8, 13.44> texture { pigment { rgb 1 } finish { diffuse 0.8 } } }
+    #declare CalX = 9.4; #declare CalY = 1.35;
+    box { <CalX, CalY, 8.5>, <CalX + 3.9, CalY + 4.3, 8.58> texture { pigment { rgb 0.96 } finish { diffuse 0.85 } } }
+    box { <CalX, CalY + 3.3, 8.45>, <CalX + 3.9, CalY + 4.3, 8.5> texture { pigment { rgb <0.80, 0.12, 0.10> } finish { diffuse 0.8 } } }
+    text { ttf "DejaVuSans-Bold.ttf" "MAI" 0.02, 0 scale 0.7 translate <CalX + 1.3, CalY + 3.55, 8.44> texture { pigment { rgb 1 } finish { diffuse 0.8 } } }
     #for (R, 0, 4)
       #for (C, 0, 6)
-        box { <8.9 + C * 1.08, 6.2 + R * 1.65, 13.48>, <9.75 + C * 1.08, 7.4 + R * 1.65, 13.5>
-          texture { pigment { #if (C = 6) rgb <0.95, 0.80, 0.80> #else rgb <0.86, 0.87, 0.90> #end } finish { diffuse 0.8 } } }
+        box { <CalX + 0.2 + C * 0.5, CalY + 0.25 + R * 0.6, 8.48>, <CalX + 0.6 + C * 0.5, CalY + 0.7 + R * 0.6, 8.5>
+          texture { pigment { #if (C = 6) rgb <0.95, 0.75, 0.75> #else rgb <0.84, 0.85, 0.89> #end } finish { diffuse 0.8 } } }
       #end
     #end
-    // pins
-    sphere { <12.5, 17.9, 13.4>, 0.3 texture { pigment { rgb <0.1, 0.3, 0.9> } finish { specular 0.8 roughness 0.005 } } }
-    sphere { <2, 16, 13.4>, 0.3 texture { pigment { rgb <0.9, 0.1, 0.1> } finish { specular 0.8 roughness 0.005 } } }
-    // a note on the cork board
-    box { <0.5, 11, 13.55>, <5, 15.6, 13.59> rotate z * 4 texture { pigment { rgb <0.70, 0.90, 1.0> } finish { diffuse 0.85 } } }
+    sphere { <CalX + 1.95, CalY + 4.5, 8.4>, 0.16 texture { pigment { rgb <0.1, 0.3, 0.9> } finish { specular 0.8 roughness 0.005 } } }
+    // a note and a photo pinned beside it
+    box { <7.0, 2.2, 8.55>, <8.9, 4.6, 8.59> rotate z * 5 texture { pigment { rgb <0.70, 0.90, 1.0> } finish { diffuse 0.85 } } }
+    sphere { <7.9, 4.5, 8.45>, 0.14 texture { pigment { rgb <0.9, 0.1, 0.1> } finish { specular 0.8 roughness 0.005 } } }
+    box { <13.8, 1.6, 8.55>, <16.5, 4.4, 8.59> rotate z * -4 texture { pigment { gradient y color_map { [0 rgb <0.25, 0.55, 0.25>] [0.55 rgb <0.45, 0.70, 0.35>] [0.56 rgb <0.55, 0.75, 0.95>] [1 rgb <0.75, 0.88, 1.0>] } scale 2.8 translate y * 1.6 } finish { diffuse 0.85 specular 0.2 } } }
   }
   // pen holder with pens
   union {
@@ -140,7 +147,7 @@ union {
     cylinder { <0.2, 0.2, -0.2>, <0.8, 5.3, -0.8>, 0.13 texture { pigment { rgb 0.1 } finish { specular 0.6 } } }
     cylinder { <0.1, 0.2, 0.3>, <0.2, 5.9, 0.9>, 0.13 texture { pigment { rgb <0.1, 0.6, 0.2> } finish { specular 0.6 } } }
     cylinder { <-0.2, 0.2, -0.3>, <-0.1, 5.0, -1.1>, 0.14 texture { pigment { rgb <1.0, 0.85, 0.1> } finish { specular 0.6 } } }
-    translate <11.5, -BaseT, 1.5>
+    translate <10.6, -BaseT, 0.4>
   }
   // coffee cup on a saucer, with sugar cubes
   union {
@@ -154,11 +161,11 @@ union {
     }
     cylinder { <0, 0.35, 0>, <0, 2.1, 0>, 1.131 texture { pigment { rgb <0.22, 0.11, 0.04> } finish { specular 0.7 roughness 0.004 reflection 0.1 } } }
     texture { pigment { rgb 0.96 } finish { diffuse 0.75 specular 0.7 roughness 0.008 reflection 0.05 } }
-    translate <10.5, -BaseT, -5.5>
+    translate <9.6, -BaseT, -5.6>
   }
   #declare Sugar = superellipsoid { <0.2, 0.2> scale 0.35 translate y * 0.35 texture { pigment { rgb 0.98 } normal { bumps 0.5 scale 0.04 } finish { diffuse 0.9 } } }
-  object { Sugar rotate y * 20 translate <12.9, -BaseT + 0.12, -7.1> }
-  object { Sugar rotate y * -15 translate <13.3, -BaseT, -8.3> }
-  object { Sugar rotate y * 40 translate <12.4, -BaseT, -8.6> }
+  object { Sugar rotate y * 20 translate <10.6, -BaseT + 0.12, -6.8> }
+  object { Sugar rotate y * -15 translate <12.4, -BaseT, -3.6> }
+  object { Sugar rotate y * 40 translate <11.7, -BaseT, -3.2> }
   transform { WorldToScreen }
 }
