@@ -1,6 +1,7 @@
 #include "audio.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -115,6 +116,13 @@ bool StarteAudio() {
     }
     Mix_AllocateChannels(1);
     zustand = Zustand::Offen;
+    // Close the output before the application goes, so that SDL's audio
+    // thread has stopped before the program's statics are destroyed.
+    static bool abmeldung = false;
+    if (!abmeldung && QCoreApplication::instance() != nullptr) {
+        qAddPostRoutine(BeendeAudio);
+        abmeldung = true;
+    }
     return true;
 }
 
