@@ -178,11 +178,22 @@ QLabel* Beschriftung(QLabel* l, const char* name, int x, int y, int breite = 0, 
 
 // A link label right of its caption: at `x`, or further right where a wider
 // font than the box was laid out for makes the caption reach that far.
+// The left edge of a link label: its place on the form, or just behind its
+// caption when a wider font makes the caption reach it.
+int LinksHinter(const QLabel* vorspann, int x) { return std::max(x, vorspann->geometry().right() + 4); }
+
 QLabel* Hinter(QLabel* link, const char* name, const QLabel* vorspann, int x) {
-    return Beschriftung(link, name, std::max(x, vorspann->geometry().right() + 4), vorspann->y());
+    return Beschriftung(link, name, LinksHinter(vorspann, x), vorspann->y());
 }
 
 }  // namespace
+
+void TInfoBox::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    for (QLabel* l : {EMail, Hompage}) l->adjustSize();
+    EMailAdresse->move(LinksHinter(EMail, 107), EMailAdresse->y());
+    Homepageadresse->move(LinksHinter(Hompage, 130), Homepageadresse->y());
+}
 
 TInfoBox::TInfoBox(QWidget* parent) : QDialog(parent) {
     setObjectName("InfoBox");

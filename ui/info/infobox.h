@@ -41,6 +41,10 @@ public slots:
     // stays open whether that works or not.
     void HomepageadresseClick();
     void EMailAdresseClick();
+
+protected:
+    // Places each link label behind its caption as both are finally drawn.
+    void showEvent(QShowEvent* e) override;
 };
 
 }  // namespace pernola
