@@ -91,6 +91,14 @@ public:
         return 1000.0 * static_cast<double>(laengste) / Frequenz;
     }
 
+    // Waits until the driver has written three more buffers of 1024 frames:
+    // after that, the file holds only what was mixed after the call, however
+    // late the audio thread runs.
+    static void UeberspringeGepuffertes() {
+        const qint64 von = Stand();
+        WarteBis([von] { return Stand() >= von + 3 * 1024 * BytesProFrame; }, 2000);
+    }
+
     // Lets the given time pass and returns the loudest sample written in it.
     static int Hoere(int ms) {
         const qint64 von = Stand();

@@ -84,7 +84,8 @@ TEST_F(MitAudio, NeuerEffektErsetztDenLaufenden) {
     Warte(150);
     EXPECT_TRUE(pernola::platform::WaveSpielt());
     pernola::SpieleEffekt(true, true, kurz);  // returns at once, cuts the long one off
-    Warte(250);
+    Warte(150);
+    Mitschnitt::UeberspringeGepuffertes();
     EXPECT_FALSE(pernola::platform::WaveSpielt());
     EXPECT_LE(Mitschnitt::Hoere(300), Still);
 }
@@ -118,7 +119,7 @@ TEST_F(MitAudio, MusikSpieltInSchleifeOhneLueckeBisZumStop) {
     meldungen.clear();
     pernola::MusikStop(spieler);
     EXPECT_FALSE(spieler.Notify());
-    Warte(60);  // what the driver had already taken
+    Mitschnitt::UeberspringeGepuffertes();
     EXPECT_LE(Mitschnitt::Hoere(500), Still);
     EXPECT_EQ(meldungen, std::vector{Medienspieler::NotifyWert::Aborted});  // and it did not play again
     EXPECT_EQ(spieler.Mode(), Medienspieler::Modus::Gestoppt);
@@ -133,7 +134,7 @@ TEST_F(MitAudio, NeuerStartBeginntVonVorn) {
     ASSERT_TRUE(pernola::MusikStart(spieler, datei));
     Warte(450);
     pernola::MusikStop(spieler);
-    Warte(60);
+    Mitschnitt::UeberspringeGepuffertes();
     ASSERT_TRUE(pernola::MusikStart(spieler, datei));
     EXPECT_LE(Mitschnitt::Hoere(220), Still);  // the silent opening again
     EXPECT_GT(Mitschnitt::Hoere(250), Hoerbar);
@@ -165,7 +166,7 @@ TEST_F(MitAudio, SpielerSchliesstBeimZerstoeren) {
     ASSERT_TRUE(pernola::MusikStart(*spieler, Datei("Sound1.mid", Orgelstueck())));
     EXPECT_GT(Mitschnitt::Hoere(200), Hoerbar);
     spieler.reset();
-    Warte(60);
+    Mitschnitt::UeberspringeGepuffertes();
     EXPECT_LE(Mitschnitt::Hoere(200), Still);
 }
 

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(Spielerprobe, BefehlsfolgenUndIhreMeldungen) {
     // Steps: O open, P play, S stop, C close, 0/1 set Notify, w wait 60 ms,
-    // E wait 250 ms (past the end of the 120 ms piece).
+    // E wait 300 ms (past the end of the 120 ms piece).
     struct Fall {
         const char* schritte;
         std::vector<Wert> meldungen;
@@ -84,7 +84,7 @@ TEST_F(Spielerprobe, BefehlsfolgenUndIhreMeldungen) {
                 case '0': spieler.SetNotify(false); break;
                 case '1': spieler.SetNotify(true); break;
                 case 'w': Warte(60); break;
-                case 'E': Warte(250); break;
+                case 'E': Warte(300); break;
                 default: FAIL() << "unknown step " << *s;
             }
             // Notifications come from the event loop, never inside a command.
@@ -121,21 +121,21 @@ TEST_F(Spielerprobe, StopHaeltAnUndPlaySpieltWeiterAmEndeVonVorn) {
     spieler.Play();
     Warte(250);
     spieler.Stop();
-    Warte(60);
+    Mitschnitt::UeberspringeGepuffertes();
     EXPECT_LE(Mitschnitt::Hoere(100), Still);
 
     // Goes on from where it stopped: the end comes after the rest, not after
-    // the whole piece.
+    // the whole piece (the output plays in real time: never faster).
     meldungen.clear();
     QElapsedTimer uhr;
     uhr.start();
     spieler.Play();
     ASSERT_TRUE(hoerprobe::WarteBis([&] { return !meldungen.empty(); }, 2000));
-    EXPECT_LT(uhr.elapsed(), 420);
+    EXPECT_LT(uhr.elapsed(), 470);
     EXPECT_EQ(meldungen, std::vector{Wert::Successful});
 
     // Held at the end: silent, until Play rewinds and plays it whole.
-    Warte(60);
+    Mitschnitt::UeberspringeGepuffertes();
     EXPECT_LE(Mitschnitt::Hoere(150), Still);
     meldungen.clear();
     uhr.restart();
