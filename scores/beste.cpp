@@ -1,7 +1,7 @@
 #include "beste.h"
 
+#include "bauteile.h"
 #include "jpeg.h"
-#include "layouts.h"
 #include "meldung.h"
 #include "spiel.h"
 
@@ -12,14 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QValidator>
 
 #include <algorithm>
-
-// The dialog's pictures are compiled into this library.
-static void BilderEinbinden() { Q_INIT_RESOURCE(beste); }
 
 namespace pernola {
 
@@ -55,13 +51,6 @@ public:
 
 // "MS Sans Serif" where it is installed, otherwise the desktop's sans serif,
 // 11 pixels high.
-QFont Dialogschrift() {
-    QFont schrift = QApplication::font();
-    schrift.setFamilies({QStringLiteral("MS Sans Serif"), QApplication::font().family()});
-    schrift.setPixelSize(11);
-    return schrift;
-}
-
 QFont Fett(QFont schrift) {
     schrift.setBold(true);
     return schrift;
@@ -73,55 +62,6 @@ void SetzeFarbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
     w->setPalette(palette);
 }
 
-// Miniature of layout L, red pegs on black, drawn from the layout table when
-// the art file is missing.
-QPixmap ZeichneMiniatur(int L) {
-    QPixmap bild(33, 34);
-    bild.fill(Qt::black);
-    QPainter maler(&bild);
-    maler.setRenderHint(QPainter::Antialiasing);
-    maler.setPen(Qt::NoPen);
-    maler.setBrush(Rot);
-    for (int zeile = 0; zeile < Rastergroesse; ++zeile)
-        for (int spalte = 0; spalte < Rastergroesse; ++spalte)
-            if (IstLoch(L, zeile, spalte))
-                maler.drawEllipse(QRectF(3.0 + 4.0 * spalte, 3.5 + 4.0 * zeile, 3.2, 3.2));
-    return bild;
-}
-
-// The column headings, red on grey, when the art file is missing. The words
-// stand over the columns of the panel below (strip left edge at panel x 6).
-QPixmap ZeichneUeberschrift(const QFont& schrift) {
-    QPixmap bild(293, 25);
-    bild.fill(QColor(128, 128, 128));
-    QPainter maler(&bild);
-    maler.setFont(Fett(schrift));
-    maler.setPen(Rot);
-    const auto spalte = [&](int links, int breite, Qt::Alignment ausrichtung, const QString& text) {
-        maler.drawText(QRect(links - 6, 0, breite, 25), ausrichtung | Qt::AlignVCenter, text);
-    };
-    spalte(16, 33, Qt::AlignHCenter, QStringLiteral("FORM"));
-    spalte(72, 120, Qt::AlignLeft, QStringLiteral("NAME"));
-    spalte(193, 45, Qt::AlignRight, QStringLiteral("STEINE"));
-    spalte(246, 40, Qt::AlignRight, QStringLiteral("ZEIT"));
-    return bild;
-}
-
-// The standard OK button's glyph: a green check mark.
-QIcon Haekchen() {
-    QPixmap bild(16, 16);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    maler.setRenderHint(QPainter::Antialiasing);
-    QPainterPath pfad;
-    pfad.moveTo(2.5, 8.5);
-    pfad.lineTo(6.0, 12.0);
-    pfad.lineTo(13.5, 3.5);
-    maler.setPen(QPen(QColor(0, 128, 0), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    maler.drawPath(pfad);
-    return QIcon(bild);
-}
-
 // A glyph picture whose bottom-left pixel gives the transparent colour.
 QPixmap MitTransparenz(const QImage& bild) {
     QPixmap ergebnis = QPixmap::fromImage(bild);
@@ -130,32 +70,18 @@ QPixmap MitTransparenz(const QImage& bild) {
     return ergebnis;
 }
 
-// The glyph of LoescheButton: the file holds the normal and the disabled
-// state side by side; without it a red cross is drawn.
+// The glyph of LoescheButton: the picture holds the normal and the disabled
+// state side by side.
 QIcon Loeschglyphe() {
-    const QImage datei = platform::LadeBild(QStringLiteral(":/beste/Loeschen.bmp"));
+    const QImage datei = platform::LadeBild(QStringLiteral(":/bilder/Loeschen.bmp"));
+    const int breite = datei.width() / 2;
     QIcon icon;
-    if (!datei.isNull() && datei.width() >= 2) {
-        const int breite = datei.width() / 2;
-        icon.addPixmap(MitTransparenz(datei.copy(0, 0, breite, datei.height())), QIcon::Normal);
-        icon.addPixmap(MitTransparenz(datei.copy(breite, 0, breite, datei.height())), QIcon::Disabled);
-        return icon;
-    }
-    QPixmap bild(16, 16);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    maler.setRenderHint(QPainter::Antialiasing);
-    maler.setPen(QPen(QColor(192, 0, 0), 2.4, Qt::SolidLine, Qt::RoundCap));
-    maler.drawLine(QPointF(4, 4), QPointF(12, 12));
-    maler.drawLine(QPointF(12, 4), QPointF(4, 12));
-    icon.addPixmap(bild, QIcon::Normal);
+    icon.addPixmap(MitTransparenz(datei.copy(0, 0, breite, datei.height())), QIcon::Normal);
+    icon.addPixmap(MitTransparenz(datei.copy(breite, 0, breite, datei.height())), QIcon::Disabled);
     return icon;
 }
 
-QPixmap Bild(const QString& pfad, const std::function<QPixmap()>& ersatz) {
-    const QImage bild = platform::LadeBild(pfad);
-    return bild.isNull() ? ersatz() : QPixmap::fromImage(bild);
-}
+QPixmap Bild(const QString& name) { return QPixmap::fromImage(platform::LadeBild(QStringLiteral(":/bilder/") + name)); }
 
 // The seconds label's text as a number; anything but digits counts as 0.
 long long Sekundenzahl(const QString& text) {
@@ -172,14 +98,13 @@ std::uint16_t GespeicherteZeit(long long sekunden) {
 }  // namespace
 
 TBestenListeForm::TBestenListeForm(bool cdStart, QWidget* parent) : QDialog(parent), CDStart_(cdStart) {
-    BilderEinbinden();
     setObjectName(QStringLiteral("BestenListeForm"));
     setWindowTitle(QStringLiteral("Hier sind die Besten"));
     // Fixed dialog frame with a title bar that holds no buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     setFixedSize(323, 307);
-    const QFont schrift = Dialogschrift();
+    const QFont schrift = Formschrift(11);
     const QFont fett = Fett(schrift);
     setFont(schrift);
     setAutoFillBackground(true);
@@ -197,8 +122,7 @@ TBestenListeForm::TBestenListeForm(bool cdStart, QWidget* parent) : QDialog(pare
     Ueberschrift = new QLabel(Panel1);
     Ueberschrift->setObjectName(QStringLiteral("Ueberschrift"));
     Ueberschrift->setGeometry(6, 10, 293, 25);
-    Ueberschrift->setPixmap(
-        Bild(QStringLiteral(":/beste/Ueberschrift.jpg"), [&] { return ZeichneUeberschrift(schrift); }));
+    Ueberschrift->setPixmap(Bild(QStringLiteral("Ueberschrift.jpg")));
 
     const auto gelbesLabel = [&](const QString& name, const QRect& ort, Qt::Alignment ausrichtung) {
         auto* label = new QLabel(Panel1);
@@ -216,7 +140,7 @@ TBestenListeForm::TBestenListeForm(bool cdStart, QWidget* parent) : QDialog(pare
         FormImage[i] = new QLabel(Panel1);
         FormImage[i]->setObjectName(QStringLiteral("FormImage%1").arg(L));
         FormImage[i]->setGeometry(16, 50 + 45 * i, 33, 34);
-        FormImage[i]->setPixmap(Bild(QStringLiteral(":/beste/Form%1.bmp").arg(L), [L] { return ZeichneMiniatur(L); }));
+        FormImage[i]->setPixmap(Bild(QStringLiteral("Form%1.bmp").arg(L)));
 
         Name[i] = gelbesLabel(QStringLiteral("Name%1").arg(L), QRect(72, oben, 0, 13), Qt::AlignLeft);
         Name[i]->setText(QStringLiteral("Form%1").arg(L));
@@ -241,7 +165,7 @@ TBestenListeForm::TBestenListeForm(bool cdStart, QWidget* parent) : QDialog(pare
         Eintrag->setPalette(palette);
     }
 
-    OKButton = new QPushButton(Haekchen(), QStringLiteral("OK"), this);
+    OKButton = new QPushButton(QIcon(Haekchen()), QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(176, 267, 100, 25);
     OKButton->setDefault(true);

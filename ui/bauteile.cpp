@@ -1,6 +1,5 @@
 #include "bauteile.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,15 +25,17 @@ void Panel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     p.fillRect(r, farbe_);
-    const QColor hell(255, 255, 255), dunkel(128, 128, 128);
-    auto kante = [&p](QRect k, QColor oben, QColor unten) {
+    // One pixel wide: `oben` along the top and left edges, `unten` along the
+    // bottom and right edges.
+    auto kante = [&p](const QRect& k, const QColor& oben, const QColor& unten) {
         p.setPen(oben);
-        p.drawLine(k.topLeft(), k.topRight());
-        p.drawLine(k.topLeft(), k.bottomLeft());
+        p.drawLine(k.left(), k.top(), k.right() - 1, k.top());
+        p.drawLine(k.left(), k.top(), k.left(), k.bottom() - 1);
         p.setPen(unten);
-        p.drawLine(k.bottomLeft(), k.bottomRight());
-        p.drawLine(k.topRight(), k.bottomRight());
+        p.drawLine(k.left(), k.bottom(), k.right(), k.bottom());
+        p.drawLine(k.right(), k.top(), k.right(), k.bottom());
     };
+    const QColor hell(255, 255, 255), dunkel(128, 128, 128);
     kante(r, hell, dunkel);                           // raised outer bevel
     kante(r.adjusted(1, 1, -1, -1), dunkel, hell);  // lowered inner bevel
 }
@@ -133,7 +134,7 @@ QLabel* Beschriftung(QWidget* parent, const QString& name, const QString& text, 
     return label;
 }
 
-QIcon Haekchen() {
+QPixmap Haekchen() {
     QPixmap bild(16, 16);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
@@ -144,7 +145,7 @@ QIcon Haekchen() {
     haken.lineTo(13.5, 3.5);
     p.setPen(QPen(QColor(0, 128, 0), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(haken);
-    return QIcon(bild);
+    return bild;
 }
 
 }  // namespace pernola

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -92,7 +93,7 @@ QFont Formschrift(int pixel, bool fett = false);
 QLabel* Beschriftung(QWidget* parent, const QString& name, const QString& text, QPoint ort, QFont schrift,
                      QColor farbe = Qt::black);
 
-// The green check mark shown on OK buttons.
-QIcon Haekchen();
+// The green check mark shown on OK buttons, 16 x 16.
+QPixmap Haekchen();
 
 }  // namespace pernola

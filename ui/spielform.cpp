@@ -1,5 +1,6 @@
 #include "spielform.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -37,7 +38,7 @@ TAuswahl::TAuswahl(TMainform& mainform) : QDialog(&mainform), mainform_(mainform
     }
     Brettform = new Rahmenform(BildPanel, "Brettform", {4, 4, 153, 116}, Qt::yellow, 3);
 
-    OKButton = new QPushButton(Haekchen(), "OK", this);
+    OKButton = new QPushButton(QIcon(Haekchen()), "OK", this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(115, 263, 100, 25);
     OKButton->setDefault(true);

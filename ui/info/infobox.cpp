@@ -1,5 +1,6 @@
 #include "infobox.h"
 
+#include "bauteile.h"
 #include "hersteller.h"
 #include "system.h"
 
@@ -23,51 +24,6 @@ namespace {
 const QColor Silber(192, 192, 192);
 const QColor Weiss(255, 255, 255);
 const QColor Grau(128, 128, 128);
-
-// A font of the given family at a fixed pixel height. The Windows fonts the
-// box was drawn with are missing elsewhere; there a face with Arial's widths
-// keeps the texts about as wide as the places made for them, and the
-// desktop's sans serif font is the last resort.
-QFont Schrift(const QString& familie, int pixel, bool fett = false) {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    for (const QString& name : {familie, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}) {
-        if (QFontDatabase::hasFamily(name)) {
-            f.setFamily(name);
-            break;
-        }
-    }
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    return f;
-}
-
-// A panel with a raised outer and a lowered inner bevel of one pixel each.
-class Bevelpanel : public QFrame {
-public:
-    using QFrame::QFrame;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QRect r = rect();
-        p.fillRect(r, Silber);
-        Rand(p, r, Weiss, Grau);
-        Rand(p, r.adjusted(1, 1, -1, -1), Grau, Weiss);
-    }
-
-private:
-    // One pixel wide: `oben` along the top and left edges, `unten` along the
-    // bottom and right edges.
-    static void Rand(QPainter& p, const QRect& r, const QColor& oben, const QColor& unten) {
-        p.setPen(oben);
-        p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-        p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-        p.setPen(unten);
-        p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    }
-};
 
 // A raised line along the top edge of its rectangle: light above dark.
 class Bevellinie : public QWidget {
@@ -109,22 +65,6 @@ private:
     std::function<void()> klick_;
     bool gedrueckt_ = false;
 };
-
-// The check-mark glyph of an OK button.
-QPixmap Haken() {
-    QPixmap bild(16, 16);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen stift(QColor(0, 128, 0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(stift);
-    QPainterPath haken;
-    haken.moveTo(2.5, 8.5);
-    haken.lineTo(6.5, 12.5);
-    haken.lineTo(13.5, 3.5);
-    p.drawPath(haken);
-    return bild;
-}
 
 // A push button that draws its glyph and caption as one centred group with a
 // fixed gap between them.
@@ -208,13 +148,11 @@ TInfoBox::TInfoBox(QWidget* parent) : QDialog(parent) {
     farben.setColor(QPalette::Dark, Grau);
     setPalette(farben);
     setAutoFillBackground(true);
-    setFont(Schrift("System", 13));
+    setFont(Formschrift(13));
 
-    const QFont klein = Schrift("MS Sans Serif", 11);
+    const QFont klein = Formschrift(11);
 
-    MainPanel = new Bevelpanel(this);
-    MainPanel->setObjectName("MainPanel");
-    MainPanel->setGeometry(9, 5, 260, 215);
+    MainPanel = new Panel(this, "MainPanel", {9, 5, 260, 215}, Silber);
     MainPanel->setFont(klein);
 
     ProgramIcon = new QLabel(MainPanel);
@@ -223,7 +161,7 @@ TInfoBox::TInfoBox(QWidget* parent) : QDialog(parent) {
     ProgramIcon->setScaledContents(true);
 
     ProgramName = Beschriftung(new QLabel(MainPanel), "ProgramName", 70, 8, 170, 16);
-    ProgramName->setFont(Schrift("MS Sans Serif", 13, true));
+    ProgramName->setFont(Formschrift(13, true));
     QPalette navy = ProgramName->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     ProgramName->setPalette(navy);
@@ -257,7 +195,7 @@ TInfoBox::TInfoBox(QWidget* parent) : QDialog(parent) {
     Bevel1->setObjectName("Bevel1");
     Bevel1->setGeometry(13, 182, 234, 5);
 
-    OKButton = new Glyphenknopf("OK", Haken(), 15, this);
+    OKButton = new Glyphenknopf("OK", Haekchen(), 15, this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(94, 230, 80, 25);
     OKButton->setFont(klein);

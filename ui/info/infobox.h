@@ -19,7 +19,7 @@ class TInfoBox : public QDialog {
 public:
     explicit TInfoBox(QWidget* parent = nullptr);
 
-    QFrame* MainPanel;
+    QWidget* MainPanel;
     QLabel* ProgramIcon;
     QLabel* ProgramName;
     QLabel* Version;
