@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "fenstertest.h"
+#include "klang.h"
+#include "programm.h"
+
+namespace pernola {
+namespace {
+
+using test::Modalfaenger;
+
+// The whole program in a fresh working directory, with a silent audio device.
+class ProgrammTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner.isValid());
+        vorher = QDir::currentPath();
+        QDir::setCurrent(ordner.path());
+        auto u = test::Testumgebung();
+        u.arbeitsverzeichnis = ordner.path();
+        u.waveGeraete = WaveGeraete();
+        ASSERT_GT(u.waveGeraete, 0);
+        programm = std::make_unique<Programm>(u);
+        Modalfaenger erstesFenster;  // the layout dialog of the first showing
+        programm->Zeige();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&programm->Mainform));
+        QTRY_COMPARE(erstesFenster.Gesehen().size(), 1u);
+    }
+    void TearDown() override {
+        programm.reset();
+        QDir::setCurrent(vorher);
+    }
+
+    void Musikdatei(int L) {
+        const QString name = QString("Sound%1.mid").arg(L);
+        ASSERT_TRUE(QFile::copy(QString(PERNOLA_SOUND_DIR) + "/" + name, ordner.filePath(name)));
+    }
+    QPoint Ecke() const { return programm->Mainform.frameGeometry().topLeft(); }
+
+    QTemporaryDir ordner;
+    QString vorher;
+    std::unique_ptr<Programm> programm;
+};
+
+TEST_F(ProgrammTest, AMissingPieceIsReportedWithItsFullPath) {
+    Spielstand& spiel = programm->Mainform.Spiel();
+    spiel.Spielform = 3;
+    Modalfaenger faenger;
+    programm->Mainform.SoundAn->trigger();
+    ASSERT_EQ(faenger.Gesehen().size(), 1u);
+    const auto& bild = faenger.Gesehen()[0];
+    EXPECT_EQ(bild.titel, "Fehler");
+    EXPECT_EQ(bild.text, "Datei " + ordner.path() + "/Sound3.mid\n\nkonnte nicht gefunden werden.");
+    EXPECT_EQ(bild.ecke, Ecke() + QPoint(150, 180));
+    EXPECT_FALSE(programm->Mainform.SoundAn->isChecked());
+}
+
+TEST_F(ProgrammTest, TheLayoutDialogSilencesTheMusicAndStartsTheChosenPiece) {
+    Musikdatei(1);
+    Musikdatei(2);
+    programm->Mainform.SoundAn->trigger();
+    ASSERT_TRUE(programm->Mainform.SoundAn->isChecked());
+    EXPECT_TRUE(programm->MediaPlayer.Notify());
+    EXPECT_EQ(programm->MediaPlayer.Mode(), platform::Medienspieler::Modus::Spielt);
+
+    bool stillImDialog = false;
+    Modalfaenger faenger([&](QWidget* w) {
+        stillImDialog = !programm->MediaPlayer.Notify() &&
+                        programm->MediaPlayer.Mode() != platform::Medienspieler::Modus::Spielt;
+        programm->Auswahl.Bild2Click();
+        static_cast<QDialog*>(w)->accept();
+    });
+    programm->Mainform.SelectSpielformClick();
+    EXPECT_TRUE(stillImDialog);
+    EXPECT_TRUE(programm->MediaPlayer.FileName().endsWith("/Sound2.mid"));
+    EXPECT_EQ(programm->MediaPlayer.Mode(), platform::Medienspieler::Modus::Spielt);
+
+    programm->Mainform.SoundAn->trigger();
+    EXPECT_FALSE(programm->MediaPlayer.Notify());
+    EXPECT_NE(programm->MediaPlayer.Mode(), platform::Medienspieler::Modus::Spielt);
+}
+
+TEST_F(ProgrammTest, MenuDialogsOpenAtTheirPlaces) {
+    const QRect rahmen = programm->Mainform.frameGeometry();
+    Modalfaenger faenger;
+    programm->Mainform.Bestenliste->trigger();
+    programm->Mainform.Info->trigger();
+    ASSERT_EQ(faenger.Gesehen().size(), 2u);
+    EXPECT_EQ(faenger.Gesehen()[0].objektname, "BestenListeForm");
+    EXPECT_EQ(faenger.Gesehen()[0].ecke, Ecke() + QPoint(180, 120));
+    EXPECT_FALSE(programm->BestenListeForm.EintragAktiv());
+    EXPECT_EQ(faenger.Gesehen()[1].titel, QString::fromUtf8("Pernola - Info über ..."));
+    EXPECT_EQ(faenger.Gesehen()[1].ecke,
+              Ecke() + QPoint((rahmen.width() - 285) / 2, (rahmen.height() - 345) / 2));
+}
+
+}  // namespace
+}  // namespace pernola
