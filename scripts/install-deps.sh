@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package Pernola needs to build, run and test.
+# Installs every Debian package Pernola needs to build, run and test, or,
+# given package names, just those (the asset generators in tools/ list theirs).
 # Idempotent: when everything is present it does nothing and prints nothing.
 set -euo pipefail
 
@@ -13,6 +14,7 @@ PACKAGES=(
   sox
   fonts-dejavu-core fonts-liberation
 )
+if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
