@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QLabel>
 #include <QScreen>
 
@@ -132,6 +134,37 @@ TEST_F(Hauptfenster, BoundaryPointsOfTheFirstCell) {
     EXPECT_TRUE(fenster->Uhr.Enabled());
 }
 
+// Records the addresses the desktop is asked to open.
+class Adressfaenger : public QObject {
+    Q_OBJECT
+public:
+    Adressfaenger() { QDesktopServices::setUrlHandler("http", this, "Oeffne"); }
+    ~Adressfaenger() override { QDesktopServices::unsetUrlHandler("http"); }
+    QStringList geoeffnet;
+
+public slots:
+    void Oeffne(const QUrl& adresse) { geoeffnet << adresse.toString(); }
+};
+
+TEST_F(Hauptfenster, TheWebAddressOnTheFirstBoardIsALink) {
+    Adressfaenger adressen;
+    QTest::mouseMove(fenster->Spielfeld, {200, 100});
+    EXPECT_EQ(fenster->Spielfeld->cursor().shape(), Qt::PointingHandCursor);
+    Klicke(fenster->Spielfeld, {200, 100});
+    EXPECT_EQ(adressen.geoeffnet, QStringList{"http://www.pernola.example/"});
+    EXPECT_EQ(Spiel().Gestartet, 0) << "the click is a miss on the board";
+    QTest::mouseMove(fenster->Spielfeld, {300, 100});
+    EXPECT_EQ(fenster->Spielfeld->cursor().shape(), Qt::ArrowCursor);
+
+    // On the other boards the same place is ordinary board.
+    Layout(4);
+    QTest::mouseMove(fenster->Spielfeld, {200, 100});
+    EXPECT_EQ(fenster->Spielfeld->cursor().shape(), Qt::ArrowCursor);
+    Klicke(fenster->Spielfeld, {200, 100});
+    EXPECT_EQ(adressen.geoeffnet.size(), 1);
+    EXPECT_EQ(Spiel().Brett[11], 0);
+}
+
 TEST_F(Hauptfenster, OnlyTheLeftButtonActsAndEveryLeftPressRepaints) {
     Malzaehler maler(fenster->Spielfeld);
     KlickeZelle(17, Qt::RightButton);
@@ -260,3 +293,5 @@ TEST_F(Hauptfenster, StripsShowTheLayoutsAndTasks) {
 
 }  // namespace
 }  // namespace pernola
+
+#include "hauptfenster_test.moc"
