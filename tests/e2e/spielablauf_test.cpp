@@ -1,0 +1,468 @@
+// The game played as a person would: the real program on its own X server,
+// clicks and keys through xdotool, screenshots compared with the board, the
+// mode strip and the windows the player should see, and the data file read
+// back byte by byte.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <iostream>
+#include <ostream>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "brettmodell.h"
+#include "xumgebung.h"
+
+// Readable failure messages for the geometry types.
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << "(" << r.x() << ", " << r.y() << ") " << r.width() << " x " << r.height();
+}
+
+namespace e2e {
+namespace {
+
+using Zuege = std::vector<std::pair<int, int>>;
+
+// A whole game on the 33-hole cross after the centre (cell 17) has been
+// emptied, down to one peg on cell 32.
+const Zuege Kreuzloesung{{5, 17},  {8, 10},  {1, 9},   {3, 1},   {10, 8},  {7, 9},   {11, 3},  {13, 11},
+                         {16, 4},  {1, 9},   {14, 16}, {16, 4},  {18, 6},  {3, 11},  {20, 18}, {18, 6},
+                         {28, 16}, {21, 23}, {23, 9},  {4, 16},  {16, 18}, {25, 11}, {6, 18},  {27, 25},
+                         {24, 26}, {33, 25}, {18, 30}, {31, 33}, {33, 25}, {26, 24}, {24, 32}};
+
+// Layout 1, task 1 (the plus sign of nine pegs) solved.
+const Zuege Aufgabe1Loesung{{10, 2}, {24, 10}, {15, 17}, {17, 5}, {2, 10}, {19, 17}, {10, 24}, {24, 32}};
+// Layout 1, task 7, played into a dead end with five pegs left.
+const Zuege Aufgabe7Sackgasse{{10, 12}, {12, 26}, {18, 30}, {16, 28}};
+// Layout 1, task 9: a dead end whose last jump, taken back, leaves a way to
+// one peg.
+const Zuege Aufgabe9Sackgasse{{4, 16}, {6, 18}, {17, 15}, {28, 16}, {15, 17}, {17, 19}, {25, 33}};
+const Zuege Aufgabe9Rest{{30, 18}, {18, 20}};
+
+constexpr int ClientHoehe = 504;
+constexpr int ClientBreite = 622;
+constexpr int Geduld = 10000;  // ms to wait for anything the game should show
+
+class Spielablauf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        name_ = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        QFile::remove(Fehlerbild(""));
+        QFile::remove(Fehlerbild("-erwartet"));
+    }
+
+    void TearDown() override {
+        if (spiel_ != nullptr && spiel_->Gestartet()) {
+            EXPECT_TRUE(spiel_->Laeuft()) << "the game is gone: " << spiel_->Beschreibung().toStdString();
+        }
+        if (HasFailure() && schirm_ != nullptr) {
+            const QImage bild = schirm_->Aufnahme();
+            if (!bild.isNull()) bild.save(Fehlerbild(""));
+            if (!letzteErwartung_.isNull()) letzteErwartung_.save(Fehlerbild("-erwartet"));
+            std::cerr << "screenshot: " << Fehlerbild("").toStdString() << "\n";
+        }
+        spiel_.reset();
+        schirm_.reset();
+        x_.reset();
+    }
+
+    QString Fehlerbild(const QString& zusatz) const {
+        return QStringLiteral(PERNOLA_E2E_AUSGABE) + "/fehler-" + name_ + zusatz + ".png";
+    }
+
+    // Starts an X server and the game on it, and waits for the main window
+    // and the layout dialog of the first start.
+    void Starte(const QStringList& umgebung = {"SDL_AUDIODRIVER=dummy"}) {
+        x_ = std::make_unique<XServer>();
+        ASSERT_TRUE(x_->Laeuft()) << x_->Fehler().toStdString();
+        QProcessEnvironment u = x_->Umgebung();
+        for (const QString& eintrag : umgebung) u.insert(eintrag.section('=', 0, 0), eintrag.section('=', 1));
+        schirm_ = std::make_unique<Bildschirm>(u);
+        spiel_ = std::make_unique<Spielprozess>(u);
+        ASSERT_TRUE(spiel_->Gestartet()) << "the game does not start: " << PERNOLA_PROGRAMM;
+
+        const auto haupt = schirm_->WarteAuf("^Pernola$", Geduld, ClientBreite);
+        ASSERT_TRUE(haupt.has_value()) << "no main window; game " << spiel_->Beschreibung().toStdString();
+        haupt_ = *haupt;
+        menue_ = haupt_.rahmen.height() - ClientHoehe;
+        ASSERT_GT(menue_, 10) << "main window " << haupt_.rahmen.height() << " high, no room for the menu bar";
+        ASSERT_LT(menue_, 60);
+
+        const auto dialog = schirm_->WarteAuf("^Spielfeldlayout", Geduld);
+        ASSERT_TRUE(dialog.has_value()) << "the layout dialog does not open at the first start";
+        dialog_ = *dialog;
+    }
+
+    // Starts and keeps layout 1 with Enter in the first dialog.
+    void StarteMitLayout1(const QStringList& umgebung = {"SDL_AUDIODRIVER=dummy"}) {
+        ASSERT_NO_FATAL_FAILURE(Starte(umgebung));
+        schirm_->Tasten(dialog_, {"Return"});
+        ASSERT_TRUE(schirm_->WarteBisWeg("^Spielfeldlayout")) << "Enter does not close the layout dialog";
+    }
+
+    QPoint Client() const { return haupt_.rahmen.topLeft() + QPoint(0, menue_); }
+    QPoint BrettUrsprung() const { return Client() + QPoint(6 + 5, 7 + 5); }
+    QPoint Leistenpanel() const { return Client() + QPoint(144, 465); }
+    QRect AnzSteineFeld() const { return {Client() + QPoint(6 + 112, 465 + 4), QSize(28, 16)}; }
+    QRect SekundenFeld() const { return {Client() + QPoint(476 + 44, 465 + 4), QSize(29, 16)}; }
+
+    // A window's rectangle in board pixels, to leave out of a comparison.
+    QRect AufBrett(const Fenster& f) const { return f.rahmen.translated(-BrettUrsprung()); }
+
+    void KlickeFelder(int L, const std::vector<int>& zellen) {
+        std::vector<QPoint> punkte;
+        for (int c : zellen) punkte.push_back(BrettUrsprung() + Klickpunkt(L, c));
+        schirm_->Klicke(punkte);
+    }
+
+    void KlickeLeiste(int x) { schirm_->Klicke({Leistenpanel() + QPoint(5 + x, 5 + 12)}); }
+
+    // Waits until the board shows `b`; on timeout, says which cells differ.
+    bool PruefeBrett(int L, const Brett& b, const std::vector<QRect>& verdeckt = {}, const std::string& wann = "") {
+        const QImage erwartet = ErwartetesBrett(L, b);
+        int abweichend = 0;
+        QImage maske;
+        const bool gleich = WarteBis(
+            [&] {
+                aufnahme_ = schirm_->Aufnahme();
+                abweichend = Abweichungen(aufnahme_, BrettUrsprung(), erwartet, verdeckt, 24, &maske);
+                return abweichend <= 20;
+            },
+            Geduld, 20);
+        if (!gleich) {
+            letzteErwartung_ = erwartet;
+            QString zellen;
+            for (int c : AbweichendeZellen(L, maske, 30)) zellen += QString(" %1").arg(c);
+            ADD_FAILURE() << "board of layout " << L << " " << wann << ": " << abweichend
+                          << " pixels differ from the expected position; cells with differences:"
+                          << (zellen.isEmpty() ? QString(" none") : zellen).toStdString();
+        }
+        return gleich;
+    }
+
+    // Waits until the mode bar shows layout L's strip with the frame at
+    // panel Left `rahmenLinks`.
+    bool PruefeLeiste(int L, int rahmenLinks, const std::string& wann = "") {
+        const QImage erwartet = ErwarteteLeiste(L, rahmenLinks);
+        int abweichend = 0;
+        const bool gleich = WarteBis(
+            [&] {
+                aufnahme_ = schirm_->Aufnahme();
+                abweichend = Abweichungen(aufnahme_, Leistenpanel() + LeistenAusschnitt, erwartet, {UndoFeld()}, 24);
+                return abweichend == 0;
+            },
+            Geduld, 20);
+        if (!gleich) {
+            letzteErwartung_ = erwartet;
+            ADD_FAILURE() << "mode strip of layout " << L << " with the frame at " << rahmenLinks << " " << wann
+                          << ": " << abweichend << " pixels differ";
+        }
+        return gleich;
+    }
+
+    // Plays jumps by clicks, each checked on the screen.
+    void Spiele(int L, Brett& b, const Zuege& zuege) {
+        for (std::size_t i = 0; i < zuege.size(); ++i) {
+            const auto [von, nach] = zuege[i];
+            ASSERT_TRUE(Springe(L, b, von, nach)) << "the test's own move list is wrong at " << von << "-" << nach;
+            KlickeFelder(L, {von, nach});
+            if (i + 1 < zuege.size() || SprungMoeglich(L, b)) {
+                ASSERT_TRUE(PruefeBrett(L, b, {}, "after jump " + std::to_string(von) + "-" + std::to_string(nach)));
+            }
+        }
+    }
+
+    // Waits for the information message of a game end, checks its place
+    // relative to the main window and the final position behind it, and
+    // closes it with Enter.
+    void PruefeMeldung(int L, const Brett& b, QPoint versatz, const std::string& was) {
+        const auto meldung = schirm_->WarteAuf("^Information", Geduld);
+        ASSERT_TRUE(meldung.has_value()) << "no message for " << was;
+        EXPECT_EQ(meldung->rahmen.topLeft(), haupt_.rahmen.topLeft() + versatz)
+            << "the message for " << was << " is not where it belongs";
+        EXPECT_TRUE(PruefeBrett(L, b, {AufBrett(*meldung)}, "behind the message for " + was));
+        schirm_->Tasten(*meldung, {"Return"});
+        ASSERT_TRUE(schirm_->WarteBisWeg("^Information")) << "Enter does not close the message";
+    }
+
+    QImage Ausschnitt(const QRect& r) { return schirm_->Aufnahme().copy(r); }
+
+    QString name_;
+    std::unique_ptr<XServer> x_;
+    std::unique_ptr<Bildschirm> schirm_;
+    std::unique_ptr<Spielprozess> spiel_;
+    Fenster haupt_;
+    Fenster dialog_;
+    int menue_ = 0;
+    QImage aufnahme_;
+    QImage letzteErwartung_;
+};
+
+TEST_F(Spielablauf, ErststartZeigtDialogDannVollesBrettUndJedesFeldTrifft) {
+    ASSERT_NO_FATAL_FAILURE(Starte());
+
+    // The layout dialog lies over the window, with the frame on layout 1.
+    EXPECT_EQ(dialog_.rahmen, QRect(haupt_.rahmen.topLeft() + QPoint(145, 100), QSize(332, 297)));
+    const QImage bild = schirm_->Aufnahme();
+    const QPoint panel = dialog_.rahmen.topLeft() + QPoint(8, 8);
+    int gelb = 0, ring = 0;
+    for (int y = 4; y < 4 + 116; ++y)
+        for (int x = 4; x < 4 + 153; ++x) {
+            if (x >= 7 && x < 154 && y >= 7 && y < 117) continue;
+            ++ring;
+            gelb += bild.pixel(panel + QPoint(x, y)) == qRgb(255, 255, 0) ? 1 : 0;
+        }
+    EXPECT_EQ(gelb, ring) << "the yellow frame does not mark layout 1";
+    for (int L = 1; L <= 4; ++L) {
+        const QRect platz = Vorschaubild(L);
+        const QImage vorschau = Programmbild(QString("Bild%1.jpg").arg(L)).copy(3, 3, 144, 107);
+        EXPECT_EQ(Abweichungen(bild, dialog_.rahmen.topLeft() + platz.topLeft() + QPoint(3, 3), vorschau, {}, 24), 0)
+            << "thumbnail of layout " << L;
+    }
+
+    schirm_->Tasten(dialog_, {"Return"});
+    ASSERT_TRUE(schirm_->WarteBisWeg("^Spielfeldlayout")) << "Enter does not close the layout dialog";
+    Brett b = VollesBrett(1);
+    ASSERT_TRUE(PruefeBrett(1, b, {}, "at the first start"));
+    EXPECT_TRUE(PruefeLeiste(1, RahmenLinksFrei));
+
+    // Every cell answers a click on its hit area: the first click empties
+    // the centre, then the selection goes from peg to peg.
+    KlickeFelder(1, {17});
+    b[17] = 0;
+    ASSERT_TRUE(PruefeBrett(1, b, {}, "after the first removal on cell 17"));
+    int vorher = 0;
+    for (int c = 1; c <= Loecher(1); ++c) {
+        if (c == 17) continue;
+        KlickeFelder(1, {c});
+        if (vorher != 0) b[vorher] = 1;
+        b[c] = 2;
+        vorher = c;
+        EXPECT_TRUE(PruefeBrett(1, b, {}, "after a click on cell " + std::to_string(c)));
+    }
+}
+
+TEST_F(Spielablauf, FreiesSpielBisEinSteinTraegtNameUndZeitEin) {
+    ASSERT_NO_FATAL_FAILURE(StarteMitLayout1());
+    Brett b = VollesBrett(1);
+    const auto start = std::chrono::steady_clock::now();
+    KlickeFelder(1, {17});
+    b[17] = 0;
+    ASSERT_TRUE(PruefeBrett(1, b, {}, "after the first removal"));
+    ASSERT_NO_FATAL_FAILURE(Spiele(1, b, Kreuzloesung));
+    ASSERT_EQ(Steine(1, b), 1);
+
+    const auto liste = schirm_->WarteAuf("^Hier sind die Besten", Geduld);
+    ASSERT_TRUE(liste.has_value()) << "the high-score list does not ask for a name";
+    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(liste->rahmen.topLeft(), haupt_.rahmen.topLeft() + QPoint(180, 120));
+    EXPECT_TRUE(PruefeBrett(1, b, {AufBrett(*liste)}, "behind the high-score list"));
+
+    schirm_->Tippe(*liste, QString::fromUtf8("Jörg"));
+    schirm_->Tasten(*liste, {"Return"});
+    ASSERT_TRUE(schirm_->WarteBisWeg("^Hier sind die Besten")) << "Enter does not close the high-score list";
+
+    const QString pfad = spiel_->Datei("PERNOLA.DAT");
+    ASSERT_TRUE(WarteBis([&] { return QFileInfo(pfad).size() == 64; }, Geduld)) << "PERNOLA.DAT not written";
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = datei.readAll();
+    ASSERT_EQ(inhalt.size(), 64);
+
+    const int zeit = static_cast<unsigned char>(inhalt[56]) | static_cast<unsigned char>(inhalt[57]) << 8;
+    EXPECT_LE(std::abs(zeit - sekunden), 2.0) << "seconds stored " << zeit << ", the game took " << sekunden;
+
+    QByteArray erwartet(64, '\0');
+    const char name[] = {4, 'J', char(0xF6), 'r', 'g'};  // "Jörg" in Windows-1252
+    std::memcpy(erwartet.data(), name, sizeof name);
+    erwartet[52] = 1;
+    erwartet[56] = static_cast<char>(zeit & 0xFF);
+    erwartet[57] = static_cast<char>(zeit >> 8);
+    EXPECT_EQ(inhalt.toHex(' ').toStdString(), erwartet.toHex(' ').toStdString());
+}
+
+TEST_F(Spielablauf, AufgabenAusDerLeisteGeloestUndNichtGeloest) {
+    ASSERT_NO_FATAL_FAILURE(StarteMitLayout1());
+
+    KlickeLeiste(LeisteAufgabe(1));
+    EXPECT_TRUE(PruefeLeiste(1, RahmenLinksAufgabe(1), "with task 1 chosen"));
+    Brett b = Aufgabenbrett(1, 1);
+    ASSERT_TRUE(PruefeBrett(1, b, {}, "at the start of task 1"));
+    ASSERT_NO_FATAL_FAILURE(Spiele(1, b, Aufgabe1Loesung));
+    ASSERT_NO_FATAL_FAILURE(PruefeMeldung(1, b, {170, 200}, "the solved task"));
+
+    KlickeLeiste(LeisteAufgabe(7));
+    EXPECT_TRUE(PruefeLeiste(1, RahmenLinksAufgabe(7), "with task 7 chosen"));
+    b = Aufgabenbrett(1, 7);
+    ASSERT_TRUE(PruefeBrett(1, b, {}, "at the start of task 7"));
+    ASSERT_NO_FATAL_FAILURE(Spiele(1, b, Aufgabe7Sackgasse));
+    ASSERT_FALSE(SprungMoeglich(1, b));
+    ASSERT_NO_FATAL_FAILURE(PruefeMeldung(1, b, {180, 200}, "the unsolved task"));
+}
+
+TEST_F(Spielablauf, ZuruecknahmeNachDemEndeSpieltWeiter) {
+    ASSERT_NO_FATAL_FAILURE(StarteMitLayout1());
+    KlickeLeiste(LeisteAufgabe(9));
+    Brett b = Aufgabenbrett(1, 9);
+    ASSERT_TRUE(PruefeBrett(1, b, {}, "at the start of task 9"));
+    Zuege ohneLetzten(Aufgabe9Sackgasse.begin(), Aufgabe9Sackgasse.end() - 1);
+    ASSERT_NO_FATAL_FAILURE(Spiele(1, b, ohneLetzten));
+    const Brett vorDemEnde = b;
+    ASSERT_NO_FATAL_FAILURE(Spiele(1, b, {Aufgabe9Sackgasse.back()}));
+    ASSERT_NO_FATAL_FAILURE(PruefeMeldung(1, b, {180, 200}, "the dead end"));
+
+    // The game is over: the clock stands still.
+    const QImage uhrAmEnde = Ausschnitt(SekundenFeld());
+    QThread::msleep(1300);
+    EXPECT_TRUE(Ausschnitt(SekundenFeld()) == uhrAmEnde) << "the clock runs on after the end";
+    const QImage steineAmEnde = Ausschnitt(AnzSteineFeld());
+
+    KlickeLeiste(LeisteZurueck);
+    b = vorDemEnde;
+    ASSERT_TRUE(PruefeBrett(1, b, {}, "after undo"));
+    EXPECT_TRUE(Ausschnitt(AnzSteineFeld()) != steineAmEnde) << "the peg count does not change back";
+    EXPECT_TRUE(WarteBis([&] { return Ausschnitt(SekundenFeld()) != uhrAmEnde; }, 4000))
+        << "the clock does not run again after undo";
+
+    ASSERT_NO_FATAL_FAILURE(Spiele(1, b, Aufgabe9Rest));
+    ASSERT_NO_FATAL_FAILURE(PruefeMeldung(1, b, {170, 200}, "the task solved after undo"));
+}
+
+TEST_F(Spielablauf, LayoutwechselUeberMenueUndDialogDannSpiel) {
+    ASSERT_NO_FATAL_FAILURE(StarteMitLayout1());
+    struct Runde {
+        int L;
+        int mitte;
+        Zuege zuege;
+    };
+    const Runde runden[] = {{2, 19, {{6, 19}, {4, 6}, {2, 12}}},
+                            {3, 23, {{9, 23}, {7, 9}, {3, 16}}},
+                            {4, 25, {{11, 25}, {9, 11}, {4, 18}}}};
+    for (const Runde& r : runden) {
+        SCOPED_TRACE("layout " + std::to_string(r.L));
+        schirm_->Tasten(haupt_, {"alt+o", "f"});
+        const auto dialog = schirm_->WarteAuf("^Spielfeldlayout", Geduld);
+        ASSERT_TRUE(dialog.has_value()) << "Optionen / Spielfeldlayout does not open the dialog";
+        EXPECT_EQ(dialog->rahmen.topLeft(), haupt_.rahmen.topLeft() + QPoint(145, 100));
+
+        // The thumbnail applies the layout at once, behind the dialog.
+        schirm_->Klicke({dialog->rahmen.topLeft() + Vorschaubild(r.L).center()});
+        EXPECT_TRUE(PruefeBrett(r.L, VollesBrett(r.L), {AufBrett(*dialog)}, "behind the dialog"));
+        EXPECT_TRUE(PruefeLeiste(r.L, RahmenLinksFrei, "behind the dialog"));
+        schirm_->Tasten(*dialog, {"Return"});
+        ASSERT_TRUE(schirm_->WarteBisWeg("^Spielfeldlayout"));
+
+        Brett b = VollesBrett(r.L);
+        ASSERT_TRUE(PruefeBrett(r.L, b, {}, "at the start"));
+        KlickeFelder(r.L, {r.mitte});
+        b[r.mitte] = 0;
+        ASSERT_TRUE(PruefeBrett(r.L, b, {}, "after the first removal"));
+        ASSERT_NO_FATAL_FAILURE(Spiele(r.L, b, r.zuege));
+    }
+}
+
+// Rows of a window that hold dark text, counted as separate lines.
+int Textzeilen(const QImage& bild) {
+    int zeilen = 0;
+    bool vorher = false;
+    for (int y = 0; y < bild.height(); ++y) {
+        int dunkel = 0;
+        for (int x = 0; x < bild.width(); ++x) dunkel += qGray(bild.pixel(x, y)) < 100 ? 1 : 0;
+        const bool text = dunkel >= 3;
+        if (text && !vorher) ++zeilen;
+        vorher = text;
+    }
+    return zeilen;
+}
+
+TEST_F(Spielablauf, InfoUndHilfeOeffnenUndSchliessen) {
+    ASSERT_NO_FATAL_FAILURE(StarteMitLayout1());
+
+    schirm_->Tasten(haupt_, {"alt+i"});
+    const auto info = schirm_->WarteAuf("^Pernola - Info", Geduld);
+    ASSERT_TRUE(info.has_value()) << "Info opens no About box";
+    const QRect h = haupt_.rahmen;
+    EXPECT_EQ(info->rahmen.topLeft(), h.topLeft() + QPoint((h.width() - 285) / 2, (h.height() - 345) / 2));
+    EXPECT_EQ(info->rahmen.size(), QSize(277, 263));
+    EXPECT_GE(Textzeilen(Ausschnitt(info->rahmen)), 6) << "the About box shows too little";
+    schirm_->Tasten(*info, {"Return"});
+    EXPECT_TRUE(schirm_->WarteBisWeg("^Pernola - Info")) << "Enter does not close the About box";
+
+    schirm_->Tasten(haupt_, {"alt+h"});
+    const auto hilfe = schirm_->WarteAuf("^Pernola - Hilfe", Geduld);
+    ASSERT_TRUE(hilfe.has_value()) << "Hilfe opens no help window";
+    int zeilen = 0;
+    EXPECT_TRUE(WarteBis([&] { return (zeilen = Textzeilen(Ausschnitt(hilfe->rahmen))) >= 15; }, Geduld))
+        << "the help window shows " << zeilen << " lines of text, not the contents of Pernola.hlp";
+    schirm_->Tasten(*hilfe, {"alt+s"});
+    EXPECT_TRUE(schirm_->WarteBisWeg("^Pernola - Hilfe")) << "Schließen does not close the help window";
+
+    // The game behind is untouched and still answers.
+    Brett b = VollesBrett(1);
+    EXPECT_TRUE(PruefeBrett(1, b, {}, "after the About box and help"));
+    KlickeFelder(1, {17});
+    b[17] = 0;
+    EXPECT_TRUE(PruefeBrett(1, b, {}, "after the first removal"));
+}
+
+// Root mean square of the 16-bit samples the disk audio driver wrote
+// between two file positions.
+double Lautstaerke(const QString& datei, qint64 von, qint64 bis) {
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly) || bis <= von) return 0;
+    von -= von % 4;
+    f.seek(von);
+    const QByteArray roh = f.read(bis - von);
+    const std::size_t n = static_cast<std::size_t>(roh.size() / 2);
+    if (n == 0) return 0;
+    std::vector<std::int16_t> proben(n);
+    std::memcpy(proben.data(), roh.constData(), n * 2);
+    double summe = 0;
+    for (std::int16_t p : proben) summe += double(p) * p;
+    return std::sqrt(summe / double(n));
+}
+
+TEST_F(Spielablauf, MusikAusDemMenueKlingt) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString ton = ordner.filePath("ausgabe.raw");
+    ASSERT_NO_FATAL_FAILURE(StarteMitLayout1({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + ton}));
+
+    constexpr qint64 ProSekunde = 44100 * 4;  // 16-bit stereo
+    auto stand = [&] { return QFileInfo(ton).size(); };
+    // Half a second of audio from position `ab` on, once it is written.
+    auto halbeSekunde = [&](qint64 ab) {
+        EXPECT_TRUE(WarteBis([&] { return stand() >= ab + ProSekunde / 2; }, Geduld)) << "the audio output stalls";
+        return Lautstaerke(ton, ab, ab + ProSekunde / 2);
+    };
+
+    ASSERT_TRUE(WarteBis([&] { return stand() > 0; }, Geduld)) << "the audio output was not opened";
+    EXPECT_LT(halbeSekunde(stand()), 30.0) << "sound before the music is switched on";
+
+    schirm_->Tasten(haupt_, {"alt+o", "m"});
+    double rms = 0;
+    EXPECT_TRUE(WarteBis(
+        [&] {
+            rms = Lautstaerke(ton, std::max<qint64>(0, stand() - ProSekunde / 2), stand());
+            return rms > 300.0;
+        },
+        15000, 100))
+        << "no music after Optionen / Musik an; loudness " << rms;
+    EXPECT_TRUE(schirm_->Suche("^Fehler").empty()) << "the music reported an error";
+
+    schirm_->Tasten(haupt_, {"alt+o", "m"});
+    EXPECT_TRUE(WarteBis([&] { return halbeSekunde(stand()) < 30.0; }, Geduld)) << "the music does not stop";
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,199 @@
+#include "xumgebung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace e2e {
+
+QByteArray Rufe(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung, bool* ok,
+                int hoechstens) {
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.start(programm, argumente);
+    bool gut = p.waitForStarted(hoechstens) && p.waitForFinished(hoechstens);
+    if (!gut) {
+        p.kill();
+        p.waitForFinished(2000);
+    }
+    gut = gut && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (ok != nullptr) *ok = gut;
+    return p.readAllStandardOutput();
+}
+
+XServer::XServer() {
+    // With -displayfd the server takes the first free display number itself
+    // and writes it to our standard output once it accepts connections.
+    prozess_.setProcessChannelMode(QProcess::SeparateChannels);
+    prozess_.setStandardErrorFile(QProcess::nullDevice());
+    prozess_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
+    if (!prozess_.waitForStarted(10000)) {
+        fehler_ = "Xvfb does not start: " + prozess_.errorString();
+        return;
+    }
+    QByteArray ausgabe;
+    const bool gemeldet = WarteBis(
+        [&] {
+            prozess_.waitForReadyRead(50);
+            ausgabe += prozess_.readAllStandardOutput();
+            return ausgabe.contains('\n') || prozess_.state() != QProcess::Running;
+        },
+        20000, 1);
+    bool zahl = false;
+    const int nummer = ausgabe.trimmed().toInt(&zahl);
+    if (!gemeldet || !zahl) {
+        fehler_ = "Xvfb gave no display number";
+        return;
+    }
+    anzeige_ = QString(":%1").arg(nummer);
+    bool bereit = false;
+    WarteBis(
+        [&] {
+            Rufe("xdpyinfo", {"-display", anzeige_}, Umgebung(), &bereit, 5000);
+            return bereit;
+        },
+        10000, 50);
+    if (!bereit) {
+        fehler_ = "Xvfb on " + anzeige_ + " takes no connections";
+        anzeige_.clear();
+        return;
+    }
+    // A German keyboard, as the players have: umlauts are typed on their own
+    // keys instead of through keys that xdotool remaps while it types.
+    Rufe("setxkbmap", {"-display", anzeige_, "de"}, Umgebung());
+}
+
+XServer::~XServer() {
+    if (prozess_.state() == QProcess::NotRunning) return;
+    prozess_.terminate();
+    if (!prozess_.waitForFinished(5000)) {
+        prozess_.kill();
+        prozess_.waitForFinished(2000);
+    }
+}
+
+QProcessEnvironment XServer::Umgebung() const {
+    QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+    u.insert("DISPLAY", anzeige_);
+    u.remove("WAYLAND_DISPLAY");
+    u.remove("XAUTHORITY");
+    return u;
+}
+
+QByteArray Bildschirm::Xdotool(const QStringList& argumente, bool* ok) const {
+    return Rufe("xdotool", argumente, umgebung_, ok);
+}
+
+std::vector<Fenster> Bildschirm::Suche(const QString& muster) const {
+    std::vector<Fenster> fenster;
+    const QByteArray ids = Xdotool({"search", "--onlyvisible", "--name", muster});
+    for (const QByteArray& zeile : ids.split('\n')) {
+        const QString id = QString::fromLatin1(zeile.trimmed());
+        if (id.isEmpty()) continue;
+        bool ok = false;
+        const QByteArray geo = Xdotool({"getwindowgeometry", "--shell", id}, &ok);
+        if (!ok) continue;  // gone meanwhile
+        int x = 0, y = 0, w = 0, h = 0;
+        for (const QByteArray& feld : geo.split('\n')) {
+            const QList<QByteArray> teile = feld.trimmed().split('=');
+            if (teile.size() != 2) continue;
+            const int wert = teile[1].toInt();
+            if (teile[0] == "X") x = wert;
+            if (teile[0] == "Y") y = wert;
+            if (teile[0] == "WIDTH") w = wert;
+            if (teile[0] == "HEIGHT") h = wert;
+        }
+        fenster.push_back({id, QRect(x, y, w, h)});
+    }
+    return fenster;
+}
+
+std::optional<Fenster> Bildschirm::WarteAuf(const QString& muster, int hoechstens, int breite) const {
+    std::optional<Fenster> gefunden;
+    WarteBis(
+        [&] {
+            for (const Fenster& f : Suche(muster))
+                if (breite == 0 || f.rahmen.width() == breite) {
+                    gefunden = f;
+                    return true;
+                }
+            return false;
+        },
+        hoechstens, 50);
+    return gefunden;
+}
+
+bool Bildschirm::WarteBisWeg(const QString& muster, int hoechstens) const {
+    return WarteBis([&] { return Suche(muster).empty(); }, hoechstens, 50);
+}
+
+QImage Bildschirm::Aufnahme() const {
+    bool ok = false;
+    const QByteArray ppm = Rufe("import", {"-window", "root", "ppm:-"}, umgebung_, &ok);
+    if (!ok) return {};
+    return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
+}
+
+void Bildschirm::Klicke(const std::vector<QPoint>& punkte) const {
+    QStringList argumente;
+    for (const QPoint& p : punkte)
+        argumente << "mousemove" << QString::number(p.x()) << QString::number(p.y()) << "click" << "1";
+    if (!argumente.isEmpty()) Xdotool(argumente);
+}
+
+void Bildschirm::Fokus(const Fenster& fenster) const {
+    // Without a window manager nobody hands the keyboard back when a dialog
+    // closes; the player's click on a window would, so the test does it.
+    Xdotool({"windowfocus", "--sync", fenster.id});
+}
+
+void Bildschirm::Tasten(const Fenster& fenster, const QStringList& tasten) const {
+    Fokus(fenster);
+    for (const QString& taste : tasten) Xdotool({"key", "--clearmodifiers", taste});
+}
+
+void Bildschirm::Tippe(const Fenster& fenster, const QString& text) const {
+    Fokus(fenster);
+    Xdotool({"type", "--delay", "40", text});
+}
+
+Spielprozess::Spielprozess(const QProcessEnvironment& umgebung) {
+    const QString quellen = QStringLiteral(PERNOLA_QUELLEN);
+    for (const QString& ordner : {quellen + "/assets/sound", quellen + "/assets/help"})
+        for (const QFileInfo& datei : QDir(ordner).entryInfoList(QDir::Files))
+            QFile::copy(datei.absoluteFilePath(), verzeichnis_.filePath(datei.fileName()));
+
+    QProcessEnvironment u = umgebung;
+    u.insert("QT_QPA_PLATFORM", "xcb");
+    prozess_.setProcessEnvironment(u);
+    prozess_.setWorkingDirectory(verzeichnis_.path());
+    // Into a file, so a talkative game never waits on a full pipe.
+    prozess_.setProcessChannelMode(QProcess::MergedChannels);
+    prozess_.setStandardOutputFile(verzeichnis_.filePath("ausgabe.txt"));
+    prozess_.start(QStringLiteral(PERNOLA_PROGRAMM), {});
+    gestartet_ = verzeichnis_.isValid() && prozess_.waitForStarted(10000);
+}
+
+Spielprozess::~Spielprozess() {
+    if (prozess_.state() == QProcess::NotRunning) return;
+    prozess_.terminate();
+    if (!prozess_.waitForFinished(5000)) {
+        prozess_.kill();
+        prozess_.waitForFinished(2000);
+    }
+}
+
+QString Spielprozess::Beschreibung() const {
+    const QProcess& p = prozess_;
+    QString text = p.state() == QProcess::Running
+                       ? QStringLiteral("running")
+                       : QString("ended with exit code %1 (%2)")
+                             .arg(p.exitCode())
+                             .arg(p.exitStatus() == QProcess::NormalExit ? "normal exit" : "crashed");
+    QFile datei(verzeichnis_.filePath("ausgabe.txt"));
+    const QByteArray ausgabe = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    if (!ausgabe.isEmpty()) text += "; output:\n" + QString::fromLocal8Bit(ausgabe);
+    return text;
+}
+
+}  // namespace e2e
