@@ -372,24 +372,25 @@ TEST(Bilder, TrefferboxMitteLiegtAufDemStein) {
     }
 }
 
-// The handwritten web address of layout 1 lies inside the link region: dark
-// blue ink there, none just around it.
+// The handwritten web address of layout 1 lies inside the link region: blue
+// ink there, none on the paper just around it.
 TEST(Bilder, WebadresseImLinkbereich) {
     const Bild bg = LiesJpeg("Original1.jpg");
     ASSERT_EQ(bg.breite, 600);
+    // ink, also where antialiasing blends it with the yellow paper
     auto tinte = [&](int x, int y) {
         const Rgb& p = bg.at(x, y);
-        return p.b > p.r + 30 && p.b > p.g + 20 && p.r < 110;
+        return p.r < 190 && p.b > p.r - 20;
     };
     int innen = 0, aussen = 0;
-    for (int y = 76; y <= 124; ++y)
-        for (int x = 166; x <= 309; ++x) {
+    for (int y = pernola::LinkOben - 7; y <= pernola::LinkUnten + 7; ++y)
+        for (int x = pernola::LinkLinks - 7; x <= pernola::LinkRechts + 7; ++x) {
             const bool drin = x > pernola::LinkLinks && x < pernola::LinkRechts && y > pernola::LinkOben &&
                               y < pernola::LinkUnten;
             (drin ? innen : aussen) += tinte(x, y);
         }
-    EXPECT_GT(innen, 150);
-    EXPECT_LT(aussen, innen / 20);
+    EXPECT_GT(innen, 300);
+    EXPECT_LT(aussen, innen / 50);
 }
 
 // Layout miniatures: red pegs on black.

@@ -23,15 +23,20 @@ LEAN = np.radians(62)   # pad angle against the desk
 PAD_W, PAD_H = 4.4, 2.8  # pad size (one grid pitch = 1)
 TEXT_UP = 1.45          # text centre, measured up the pad from its lower edge
 INSET = 2               # keep the writing this many pixels inside the region
+STROKE = 3              # pen width added around the font's strokes (font pixels)
+STRETCH = 1.2           # height of the writing relative to the font
 
 
 def draw_text(path):
     font = ImageFont.truetype(FONT, 160)
-    l, t, r, b = font.getbbox(ADDRESS)
+    l, t, r, b = font.getbbox(ADDRESS, stroke_width=STROKE)
     pad = 24
     img = Image.new("RGBA", (r - l + 2 * pad, b - t + 2 * pad), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
-    d.text((pad - l, pad - t), ADDRESS, font=font, fill=(22, 34, 120, 255))
+    ink = (22, 34, 120, 255)
+    d.text((pad - l, pad - t), ADDRESS, font=font, fill=ink, stroke_width=STROKE, stroke_fill=ink)
+    # quick, tall handwriting: stretched upwards so it fills the region
+    img = img.resize((img.width, int(img.height * STRETCH)), Image.LANCZOS)
     img.save(path)
     return img.size
 
