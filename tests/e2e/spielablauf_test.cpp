@@ -15,6 +15,8 @@
 #include <iostream>
 #include <ostream>
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,7 +64,7 @@ protected:
     }
 
     void TearDown() override {
-        if (spiel_ != nullptr && spiel_->Gestartet()) {
+        if (spiel_ != nullptr && spiel_->Gestartet() && !beendet_) {
             EXPECT_TRUE(spiel_->Laeuft()) << "the game is gone: " << spiel_->Beschreibung().toStdString();
         }
         if (HasFailure() && schirm_ != nullptr) {
@@ -155,17 +157,33 @@ protected:
     bool PruefeLeiste(int L, int rahmenLinks, const std::string& wann = "") {
         const QImage erwartet = ErwarteteLeiste(L, rahmenLinks);
         int abweichend = 0;
+        QImage maske;
         const bool gleich = WarteBis(
             [&] {
                 aufnahme_ = schirm_->Aufnahme();
-                abweichend = Abweichungen(aufnahme_, Leistenpanel() + LeistenAusschnitt, erwartet, {UndoFeld()}, 24);
+                abweichend =
+                    Abweichungen(aufnahme_, Leistenpanel() + LeistenAusschnitt, erwartet, {UndoFeld()}, 24, &maske);
                 return abweichend == 0;
             },
             Geduld, 20);
         if (!gleich) {
             letzteErwartung_ = erwartet;
+            // Which buttons differ, by the strip column of each differing pixel.
+            std::set<std::string> knoepfe;
+            for (int y = 0; y < maske.height(); ++y)
+                for (int x = 0; x < maske.width(); ++x) {
+                    if ((maske.pixel(x, y) & 0xFFFFFFu) == 0) continue;
+                    const int spalte = x - 1;
+                    knoepfe.insert(spalte < 24   ? "free start"
+                                   : spalte < 48 ? "random start"
+                                   : spalte >= 54 && spalte < 294
+                                       ? "task " + std::to_string((spalte - 54) / 24 + 1)
+                                       : "gap or frame");
+                }
+            std::string liste;
+            for (const std::string& k : knoepfe) liste += " [" + k + "]";
             ADD_FAILURE() << "mode strip of layout " << L << " with the frame at " << rahmenLinks << " " << wann
-                          << ": " << abweichend << " pixels differ";
+                          << ": " << abweichend << " pixels differ, at" << liste;
         }
         return gleich;
     }
@@ -204,6 +222,7 @@ protected:
     Fenster haupt_;
     Fenster dialog_;
     int menue_ = 0;
+    bool beendet_ = false;  // the case ends the game itself
     QImage aufnahme_;
     QImage letzteErwartung_;
 };
@@ -385,7 +404,7 @@ int Textzeilen(const QImage& bild) {
     return zeilen;
 }
 
-TEST_F(Spielablauf, InfoUndHilfeOeffnenUndSchliessen) {
+TEST_F(Spielablauf, InfoUndHilfeOeffnenUndSchliessenDannBeenden) {
     ASSERT_NO_FATAL_FAILURE(StarteMitLayout1());
 
     schirm_->Tasten(haupt_, {"alt+i"});
@@ -413,6 +432,11 @@ TEST_F(Spielablauf, InfoUndHilfeOeffnenUndSchliessen) {
     KlickeFelder(1, {17});
     b[17] = 0;
     EXPECT_TRUE(PruefeBrett(1, b, {}, "after the first removal"));
+
+    // Spiel / Beenden ends the program.
+    beendet_ = true;
+    schirm_->Tasten(haupt_, {"alt+s", "b"});
+    EXPECT_TRUE(spiel_->EndetSauber(Geduld)) << "Spiel / Beenden: " << spiel_->Beschreibung().toStdString();
 }
 
 // Root mean square of the 16-bit samples the disk audio driver wrote

@@ -176,11 +176,15 @@ Spielprozess::Spielprozess(const QProcessEnvironment& umgebung) {
 
 Spielprozess::~Spielprozess() {
     if (prozess_.state() == QProcess::NotRunning) return;
-    prozess_.terminate();
-    if (!prozess_.waitForFinished(5000)) {
-        prozess_.kill();
-        prozess_.waitForFinished(2000);
-    }
+    // The game keeps nothing to save at its end, and SDL's audio takes over
+    // SIGTERM, so it is stopped for good at once.
+    prozess_.kill();
+    prozess_.waitForFinished(5000);
+}
+
+bool Spielprozess::EndetSauber(int hoechstens) {
+    return prozess_.waitForFinished(hoechstens) && prozess_.exitStatus() == QProcess::NormalExit &&
+           prozess_.exitCode() == 0;
 }
 
 QString Spielprozess::Beschreibung() const {

@@ -103,6 +103,8 @@ public:
 
     bool Gestartet() const { return gestartet_; }
     bool Laeuft() const { return prozess_.state() == QProcess::Running; }
+    // Waits for the game to end by itself; true when it exited normally with 0.
+    bool EndetSauber(int hoechstens);
     QString Beschreibung() const;  // how it ended, and what it printed
     QString Datei(const QString& name) const { return verzeichnis_.filePath(name); }
     qint64 Pid() const { return prozess_.processId(); }
