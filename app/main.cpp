@@ -7,7 +7,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(pernola::Programmname);
-    QApplication::setApplicationDisplayName(pernola::Programmname);
     QApplication::setWindowIcon(QIcon(":/bilder/pernola.png"));
 
     pernola::Programm programm(pernola::Startumgebung::VomSystem());

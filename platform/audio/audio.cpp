@@ -106,6 +106,9 @@ Mix_Chunk* Standardton() {
 bool StarteAudio() {
     if (zustand != Zustand::Unversucht) return zustand == Zustand::Offen;
     zustand = Zustand::Fehlgeschlagen;
+    // The toolkit owns the process's signals: SDL's handlers would swallow
+    // SIGTERM into an event queue nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     RichteSoundFontEin();
     Mix_Init(MIX_INIT_MID);
