@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+#include <csignal>
 #include <vector>
 
 #include "audio.h"
@@ -75,6 +77,15 @@ TEST_F(MitAudio, EffektSpieltNurMitSoundkarteUndTonAn) {
             EXPECT_LE(spitze, Still);
         }
     }
+}
+
+TEST_F(MitAudio, SigtermBeendetDasProgrammWeiterhin) {
+    // The audio is open (SetUp); it must not have taken over the termination
+    // signal, which the program itself never handles.
+    ASSERT_TRUE(pernola::platform::StarteAudio());
+    struct sigaction aktion {};
+    ASSERT_EQ(sigaction(SIGTERM, nullptr, &aktion), 0);
+    EXPECT_TRUE(aktion.sa_handler == SIG_DFL || aktion.sa_handler == SIG_IGN);
 }
 
 TEST_F(MitAudio, NeuerEffektErsetztDenLaufenden) {
