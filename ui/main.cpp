@@ -216,7 +216,10 @@ void TMainform::SpielfeldPaint() {
         ansicht_.Komponiere(spiel_.Spielform, spiel_.Brett);
 }
 
-void TMainform::ZeigeSteine() { AnzSteine->setText(QString::number(spiel_.Reststeine)); AnzSteine->adjustSize(); }
+void TMainform::ZeigeSteine(int anzahl) {
+    AnzSteine->setText(QString::number(anzahl));
+    AnzSteine->adjustSize();
+}
 
 void TMainform::Effekt(const QString& datei) {
     if (dienste_ != nullptr) dienste_->Effekt(datei);
@@ -226,7 +229,7 @@ void TMainform::NeuesSpielClick() {
     Spielfeld->setCursor(Qt::ArrowCursor);
     pernola::NeuesSpiel(spiel_, *uhrAdapter_, *zufall_);
     Sekunden->setText("0");
-    ZeigeSteine();
+    ZeigeSteine(spiel_.Reststeine);
     SpielfeldPaint();
 }
 
@@ -241,7 +244,7 @@ void TMainform::SpielfeldMouseDown(Qt::MouseButton button, int X, int Y) {
     const std::uint8_t c = ErmittleFeld(X, Y);
     const Klickfolge folge =
         FeldKlick(spiel_, *uhrAdapter_, c, [this](std::uint8_t L) { Effekt(QString("ton%1.wav").arg(L)); });
-    ZeigeSteine();
+    ZeigeSteine(spiel_.Reststeine);
     SpielfeldPaint();
 
     const QRect rahmen = Aussenrahmen();
@@ -291,7 +294,7 @@ void TMainform::ShapeAuswahlMouseDown(Qt::MouseButton button, int, int) {
 
 void TMainform::ZurueckButtonClick() {
     Zurueck(spiel_, *uhrAdapter_);
-    ZeigeSteine();
+    ZeigeSteine(spiel_.Reststeine);
     SpielfeldPaint();
 }
 
@@ -323,7 +326,8 @@ void TMainform::BestenlisteClick() {
 void TMainform::BeendenClick() { close(); }
 
 void TMainform::TonAnClick() {
-    // The action has toggled its own check mark; effects read it when they play.
+    // Nothing beyond the check mark, which the menu item toggles itself:
+    // every effect reads it at the moment it is played.
 }
 
 void TMainform::SoundAnClick() {

@@ -81,6 +81,9 @@ public:
     // address opens it.
     std::uint8_t ErmittleFeld(int X, int Y);
 
+    // Shows a peg count in AnzSteine.
+    void ZeigeSteine(int anzahl);
+
     // Brings the mode strip of a layout in front, with the frame above it.
     void ZeigeLeiste(int spielform);
 
@@ -125,7 +128,6 @@ private:
 
     void BaueFenster();
     void BaueMenue();
-    void ZeigeSteine();
     void Effekt(const QString& datei);
 
     Startumgebung umgebung_;

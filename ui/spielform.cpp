@@ -56,8 +56,7 @@ void TAuswahl::ShowAufgaben() {
     s.Zufallsstart = 0;
     s.Aufgabenmodus = 0;
     mainform_.Sekunden->setText("0");
-    mainform_.AnzSteine->setText(QString::number(Lochzahl[s.Spielform - 1]));
-    mainform_.AnzSteine->adjustSize();
+    mainform_.ZeigeSteine(Lochzahl[s.Spielform - 1]);
     for (int i = 1; i <= MaxZellen; ++i) {
         s.Brett[i] = 1;
         s.Zuege[i] = Zug{};
