@@ -147,12 +147,15 @@ void Medienspieler::Open() {
     if (melden) MeldeSpaeter(NotifyWert::Successful);
 }
 
+void Medienspieler::PruefeGeoeffnet() {
+    if (musik_ != nullptr) return;
+    error_ = 1;
+    throw MedienFehler("Kein Gerät geöffnet");
+}
+
 void Medienspieler::Play() {
     const bool melden = NimmMarke(true);
-    if (musik_ == nullptr) {
-        error_ = 1;
-        throw MedienFehler("Kein Gerät geöffnet");
-    }
+    PruefeGeoeffnet();
     error_ = 0;
     BeendeWarten(melden ? NotifyWert::Superseded : NotifyWert::Aborted);
     if (modus_ != Modus::Spielt) {
@@ -189,10 +192,7 @@ void Medienspieler::Play() {
 
 void Medienspieler::Stop() {
     const bool melden = NimmMarke(false);
-    if (musik_ == nullptr) {
-        error_ = 1;
-        throw MedienFehler("Kein Gerät geöffnet");
-    }
+    PruefeGeoeffnet();
     error_ = 0;
     BeendeWarten(NotifyWert::Aborted);
     if (modus_ == Modus::Spielt || mischerLaeuftWeiter_) {

@@ -85,6 +85,8 @@ private:
     enum class Stelle { Anfang, Mitte, Ende };
 
     bool NimmMarke(bool standard);
+    // Throws MedienFehler (and records the error) when no device is open.
+    void PruefeGeoeffnet();
     void MeldeSpaeter(NotifyWert wert);
     void BeendeWarten(NotifyWert wert);
     void Schliesse();
