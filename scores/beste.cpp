@@ -21,7 +21,6 @@ namespace pernola {
 
 namespace {
 
-const QColor Silber(192, 192, 192);
 const QColor Gelb(255, 255, 0);
 const QColor Rot(255, 0, 0);
 

@@ -35,9 +35,8 @@ void Panel::paintEvent(QPaintEvent*) {
         p.drawLine(k.left(), k.bottom(), k.right(), k.bottom());
         p.drawLine(k.right(), k.top(), k.right(), k.bottom());
     };
-    const QColor hell(255, 255, 255), dunkel(128, 128, 128);
-    kante(r, hell, dunkel);                           // raised outer bevel
-    kante(r.adjusted(1, 1, -1, -1), dunkel, hell);  // lowered inner bevel
+    kante(r, Weiss, Grau);                           // raised outer bevel
+    kante(r.adjusted(1, 1, -1, -1), Grau, Weiss);  // lowered inner bevel
 }
 
 Bildfeld::Bildfeld(QWidget* parent, const QString& name, QRect geometrie) : QWidget(parent) {

@@ -15,6 +15,11 @@ class QLabel;
 
 namespace pernola {
 
+// The form colours: silver dialogs and panels, grey window and shadows.
+inline const QColor Silber(192, 192, 192);
+inline const QColor Grau(128, 128, 128);
+inline const QColor Weiss(255, 255, 255);
+
 // A panel with a raised outer and a lowered inner bevel.
 class Panel : public QWidget {
     Q_OBJECT

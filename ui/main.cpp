@@ -27,8 +27,6 @@ namespace {
 
 constexpr int ClientBreite = 622;
 constexpr int ClientHoehe = 504;
-const QColor Silber(192, 192, 192);
-const QColor Grau(128, 128, 128);
 
 }  // namespace
 

@@ -26,10 +26,10 @@ TAuswahl::TAuswahl(TMainform& mainform) : QDialog(&mainform), mainform_(mainform
     setFont(Formschrift(11));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    pal.setColor(QPalette::Window, Silber);
     setPalette(pal);
 
-    BildPanel = new Panel(this, "BildPanel", {8, 8, 315, 241}, QColor(128, 128, 128));
+    BildPanel = new Panel(this, "BildPanel", {8, 8, 315, 241}, Grau);
     // Created in this order, the frame last so it lies over the chosen picture.
     for (int L : {1, 2, 4, 3}) {
         Bild[L] = new Bildfeld(BildPanel, QString("Bild%1").arg(L), {Bildort[L], QSize(150, 113)});

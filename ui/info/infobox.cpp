@@ -21,10 +21,6 @@ namespace pernola {
 
 namespace {
 
-const QColor Silber(192, 192, 192);
-const QColor Weiss(255, 255, 255);
-const QColor Grau(128, 128, 128);
-
 // A raised line along the top edge of its rectangle: light above dark.
 class Bevellinie : public QWidget {
 public:
