@@ -38,6 +38,30 @@ constexpr Leistenregion LeistenregionBei(int x) {
     return {Leistenknopf::Zurueck, 0, 0};
 }
 
+// The strip's buttons in order, as the keyboard steps through them: free
+// start (0), random start (1), tasks 1..10 (2..11), undo (12).
+inline constexpr int Leistenknoepfe = 13;
+inline constexpr int ZurueckKnopf = 12;
+
+// Strip column where button i begins.
+constexpr int KnopfAnfang(int i) {
+    if (i <= 1) return i * Knopfbreite;
+    if (i < ZurueckKnopf) return ErsteAufgabeX + Knopfbreite * (i - 2);
+    return ZurueckX;
+}
+
+// Frame Left, in panel pixels, that frames button i: that of its mode, and
+// around the undo button's 25 columns for undo.
+constexpr int RahmenLinksUm(int i) {
+    return i == ZurueckKnopf ? ZurueckX + 5 : LeistenregionBei(KnopfAnfang(i)).rahmenLinks;
+}
+
+// The button of the start mode in force.
+constexpr int GewaehlterKnopf(const Spielstand& s) {
+    if (s.Aufgabenmodus == 1) return 1 + s.Aufgabe;
+    return s.Zufallsstart == 1 ? 1 : 0;
+}
+
 // Sets the start mode of a start-mode or task button; other buttons leave the
 // state alone.
 constexpr void WaehleModus(Spielstand& s, const Leistenregion& r) {

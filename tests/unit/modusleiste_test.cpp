@@ -54,5 +54,37 @@ TEST(Modusleiste, ButtonsSetTheStartMode) {
     EXPECT_EQ(s.Aufgabe, 7);
 }
 
+// The keyboard steps through the thirteen buttons; each one's first column
+// is that button, and its frame is the one a click there puts up.
+TEST(Modusleiste, ButtonsInKeyboardOrder) {
+    using K = Leistenknopf;
+    for (int i = 0; i < Leistenknoepfe; ++i) {
+        const Leistenregion r = LeistenregionBei(KnopfAnfang(i));
+        const K erwartet = i == 0 ? K::FreierStart : i == 1 ? K::Zufallsstart : i < 12 ? K::Aufgabe : K::Zurueck;
+        EXPECT_EQ(r.knopf, erwartet) << i;
+        const Leistenregion davor = LeistenregionBei(KnopfAnfang(i) - 1);
+        EXPECT_FALSE(davor.knopf == r.knopf && davor.aufgabe == r.aufgabe) << "button " << i << " begins earlier";
+        if (erwartet == K::Aufgabe) {
+            EXPECT_EQ(r.aufgabe, i - 1);
+        }
+        if (erwartet != K::Zurueck) {
+            EXPECT_EQ(RahmenLinksUm(i), r.rahmenLinks);
+        }
+    }
+    // The frame around undo covers its 25 columns, 299 to 323 (panel 304 to 328).
+    EXPECT_EQ(RahmenLinksUm(ZurueckKnopf), 304);
+
+    Spielstand s;
+    struct Fall {
+        int zufall, aufgabenmodus, aufgabe, knopf;
+    };
+    for (const Fall f : {Fall{0, 0, 5, 0}, Fall{1, 0, 5, 1}, Fall{0, 1, 1, 2}, Fall{1, 1, 10, 11}}) {
+        s.Zufallsstart = static_cast<std::uint8_t>(f.zufall);
+        s.Aufgabenmodus = static_cast<std::uint8_t>(f.aufgabenmodus);
+        s.Aufgabe = static_cast<std::uint8_t>(f.aufgabe);
+        EXPECT_EQ(GewaehlterKnopf(s), f.knopf);
+    }
+}
+
 }  // namespace
 }  // namespace pernola
