@@ -7,14 +7,20 @@ namespace pernola {
 
 int Loecher(const Spielstand& s) { return Lochzahl[s.Spielform - 1]; }
 
-void NeuesSpiel(Spielstand& s, Uhrsteuerung& uhr, Zufallsgenerator& zufall) {
-    uhr.SetEnabled(false);
-    uhr.SetTag(1);
+void SetzeBrettZurueck(Spielstand& s) {
     for (int i = 1; i <= MaxZellen; ++i) {
         s.Brett[i] = Stein;
         s.Zuege[i] = Zug{};
     }
     s.Brett[0] = Waechter;
+    s.Wiederholbar = 0;
+    s.Sekunden = 0;
+}
+
+void NeuesSpiel(Spielstand& s, Uhrsteuerung& uhr, Zufallsgenerator& zufall) {
+    uhr.SetEnabled(false);
+    s.UhrGestartet = 0;
+    SetzeBrettZurueck(s);
 
     const int n = Loecher(s);
     if (s.Aufgabenmodus == 1) {
@@ -72,6 +78,16 @@ bool Springe(Spielstand& s, std::uint8_t g, std::uint8_t c, const Sprungmeldung&
     return false;
 }
 
+// After a jump: the end scan, and at the end of the game the clock stops and
+// the kind of game decides how it ends.
+Klickfolge NachDemSprung(Spielstand& s, Uhrsteuerung& uhr) {
+    if (SprungMoeglich(s)) return {Klickart::Sprung, Spielende::Keins};
+    uhr.SetEnabled(false);
+    if (s.Aufgabenmodus == 1)
+        return {Klickart::Sprung, s.Reststeine < 2 ? Spielende::AufgabeGeloest : Spielende::AufgabeNichtGeloest};
+    return {Klickart::Sprung, Spielende::FreiesSpiel};
+}
+
 }  // namespace
 
 Klickfolge FeldKlick(Spielstand& s, Uhrsteuerung& uhr, std::uint8_t c, const Sprungmeldung& vorDemSprung) {
@@ -81,7 +97,7 @@ Klickfolge FeldKlick(Spielstand& s, Uhrsteuerung& uhr, std::uint8_t c, const Spr
         s.Brett[c] = Leer;
         s.Gestartet = 1;
         s.Reststeine = static_cast<std::uint8_t>(Loecher(s) - 1);
-        uhr.SetTag(0);
+        s.UhrGestartet = 1;
         uhr.SetEnabled(true);
         return {Klickart::ErsteEntnahme, Spielende::Keins};
     }
@@ -89,9 +105,9 @@ Klickfolge FeldKlick(Spielstand& s, Uhrsteuerung& uhr, std::uint8_t c, const Spr
     const std::uint8_t g = s.Gewaehlt;
     if (g == 0) {
         if (s.Brett[c] != Stein) return {};
-        if (uhr.Tag() == 1) {
+        if (s.UhrGestartet == 0) {
             uhr.SetEnabled(true);
-            uhr.SetTag(0);
+            s.UhrGestartet = 1;
         }
         s.Brett[c] = Gewaehlter;
         s.Gewaehlt = c;
@@ -113,12 +129,8 @@ Klickfolge FeldKlick(Spielstand& s, Uhrsteuerung& uhr, std::uint8_t c, const Spr
     }
 
     if (!Springe(s, g, c, vorDemSprung)) return {};
-    if (SprungMoeglich(s)) return {Klickart::Sprung, Spielende::Keins};
-
-    uhr.SetEnabled(false);
-    if (s.Aufgabenmodus == 1)
-        return {Klickart::Sprung, s.Reststeine < 2 ? Spielende::AufgabeGeloest : Spielende::AufgabeNichtGeloest};
-    return {Klickart::Sprung, Spielende::FreiesSpiel};
+    s.Wiederholbar = 0;
+    return NachDemSprung(s, uhr);
 }
 
 int Rueckgabegrenze(const Spielstand& s) {
@@ -136,10 +148,26 @@ bool Zurueck(Spielstand& s, Uhrsteuerung& uhr) {
         s.Brett[zug.Von] = Stein;
         s.Brett[zug.Ueber] = Stein;
         s.Brett[zug.Nach] = Leer;
+        ++s.Wiederholbar;
         zurueckgenommen = true;
     }
     if (!uhr.Enabled()) uhr.SetEnabled(true);
     return zurueckgenommen;
+}
+
+Klickfolge Wiederhole(Spielstand& s, Uhrsteuerung& uhr, const Sprungmeldung& vorDemSprung) {
+    if (s.Wiederholbar == 0) return {};
+    if (s.Gewaehlt != 0) s.Brett[s.Gewaehlt] = Stein;
+    s.Gewaehlt = 0;
+    // Undo restored the position this jump was made from, and only a jump
+    // or a new board changes the pegs, and both leave nothing to replay.
+    const Zug zug = s.Zuege[s.Reststeine];
+    if (s.Brett[zug.Von] != Stein || !Springe(s, zug.Von, zug.Nach, vorDemSprung)) {
+        s.Wiederholbar = 0;
+        return {};
+    }
+    --s.Wiederholbar;
+    return NachDemSprung(s, uhr);
 }
 
 }  // namespace pernola

@@ -1,7 +1,8 @@
 // The game in progress and its rules: new game in the three start modes, the
 // first removal, selection, jumps with their move history, the end scan, the
-// task end rule and undo. No toolkit here: the window passes its clock in and
-// turns what the rules report into labels, sounds, messages and a repaint.
+// task end rule, undo and redo, and the seconds of the clock. No toolkit
+// here: the window passes its timer in and turns what the rules report into
+// labels, sounds, messages and a repaint.
 #pragma once
 
 #include <array>
@@ -34,16 +35,24 @@ struct Spielstand {
     std::uint8_t Zufallsstart = 0;
     std::uint8_t Aufgabenmodus = 0;
     std::uint8_t Aufgabe = 1;  // task 1..10
+
+    // The clock: 1 once it has been started in the current game (a new game
+    // sets 0; the first removal or the first selection starts it), and the
+    // seconds it has counted, which the window only shows.
+    std::uint8_t UhrGestartet = 0;
+    std::uint32_t Sekunden = 0;
+
+    // Jumps taken back that redo can replay: they lie in Zuege from index
+    // Reststeine downwards, the next one to replay at Reststeine.
+    std::uint8_t Wiederholbar = 0;
 };
 
-// The one-second clock as the rules drive it. Tag is 1 while the clock has not
-// been started in the current game, 0 once it has.
+// The one-second timer as the rules switch it on and off; every tick adds a
+// second to Spielstand::Sekunden.
 class Uhrsteuerung {
 public:
     virtual bool Enabled() const = 0;
     virtual void SetEnabled(bool an) = 0;
-    virtual int Tag() const = 0;
-    virtual void SetTag(int tag) = 0;
 
 protected:
     ~Uhrsteuerung() = default;
@@ -89,8 +98,14 @@ using Sprungmeldung = std::function<void(std::uint8_t spielform)>;
 // Hole count of the current layout.
 int Loecher(const Spielstand& s);
 
+// Puts a peg in every cell 1..49 with the sentinel in Brett[0], and empties
+// the move history, redo and the seconds. Reststeine, Gewaehlt, Gestartet, the
+// mode and the clock stay as they are. A new game starts from here, and the
+// layout dialog shows a full board with it.
+void SetzeBrettZurueck(Spielstand& s);
+
 // Sets up a new game in the current layout and start mode. The clock is
-// stopped with Tag 1; the window shows "0" seconds and Reststeine.
+// stopped and not yet started; the window shows "0" seconds and Reststeine.
 void NeuesSpiel(Spielstand& s, Uhrsteuerung& uhr, Zufallsgenerator& zufall);
 
 // Puts task s.Aufgabe of layout s.Spielform on the board and sets Reststeine.
@@ -106,8 +121,15 @@ bool SprungMoeglich(const Spielstand& s);
 // Pegs the game had when its first jump was made; undo never goes below it.
 int Rueckgabegrenze(const Spielstand& s);
 
-// Takes back the last jump if there is one (true then) and starts the clock
-// in any case.
+// Takes back the last jump if there is one (true then; redo can replay it)
+// and starts the clock in any case.
 bool Zurueck(Spielstand& s, Uhrsteuerung& uhr);
+
+// Replays the jump taken back last, if there is one, as if its peg had been
+// clicked and then its target: a pending selection is dropped, the move sound
+// is announced, and a jump that leaves no legal jump ends the game as a
+// clicked one does. A new jump, a new game or a layout change leave nothing
+// to replay.
+Klickfolge Wiederhole(Spielstand& s, Uhrsteuerung& uhr, const Sprungmeldung& vorDemSprung = {});
 
 }  // namespace pernola

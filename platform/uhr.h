@@ -1,5 +1,5 @@
 // A timer in the manner of a form library's timer component: Enabled,
-// Interval and an integer Tag for the program's own use.
+// Interval and a tick signal.
 #pragma once
 
 #include <QObject>
@@ -16,15 +16,12 @@ public:
     void SetEnabled(bool an);
     int Interval() const { return timer_.interval(); }
     void SetInterval(int ms) { timer_.setInterval(ms); }
-    int Tag() const { return tag_; }
-    void SetTag(int tag) { tag_ = tag; }
 
 signals:
     void OnTimer();
 
 private:
     QTimer timer_;
-    int tag_ = 0;
 };
 
 }  // namespace pernola::platform

@@ -82,13 +82,6 @@ QIcon Loeschglyphe() {
 
 QPixmap Bild(const QString& name) { return QPixmap::fromImage(platform::LadeBild(QStringLiteral(":/bilder/") + name)); }
 
-// The seconds label's text as a number; anything but digits counts as 0.
-long long Sekundenzahl(const QString& text) {
-    bool ok = false;
-    const long long wert = text.trimmed().toLongLong(&ok);
-    return ok && wert >= 0 ? wert : 0;
-}
-
 // Zeit holds 16 bits: a longer game is stored as 65,535 seconds.
 std::uint16_t GespeicherteZeit(long long sekunden) {
     return static_cast<std::uint16_t>(std::clamp<long long>(sekunden, 0, 65535));
@@ -263,13 +256,13 @@ void TBestenListeForm::ZeigeListe(QPoint hauptfensterEcke) {
 void TBestenListeForm::BewerteSpiel(const Spielstand& spiel, const Hauptfensterzugang& fenster) {
     const int L = spiel.Spielform;
     const int R = spiel.Reststeine;
-    const long long t = Sekundenzahl(fenster.Sekundentext());
+    const long long t = spiel.Sekunden;
     if (Qualifiziert(R, t, BestenDaten_.Steine(L), BestenDaten_.Zeit(L))) {
         if (fenster.SpieleEffekt) fenster.SpieleEffekt(QStringLiteral("ton6.wav"));
         EintragAktiv_ = true;
         Spielform_ = L;
         BestenDaten_.SetzeSteine(L, spiel.Reststeine);
-        BestenDaten_.SetzeZeit(L, GespeicherteZeit(Sekundenzahl(fenster.Sekundentext())));
+        BestenDaten_.SetzeZeit(L, GespeicherteZeit(spiel.Sekunden));
         move(fenster.Ecke() + QPoint(180, 120));
         exec();
         EintragAktiv_ = false;

@@ -11,7 +11,6 @@
 //   // end of a free game, after the redraw and with the clock stopped
 //   BestenListeForm->BewerteSpiel(spiel, pernola::Hauptfensterzugang{
 //       [this] { return frameGeometry().topLeft(); },
-//       [this] { return Sekunden->text(); },
 //       [this](const QString& datei) { SpieleEffekt(datei); }});
 #pragma once
 
@@ -34,13 +33,10 @@ namespace pernola {
 struct Spielstand;
 
 // What the evaluation needs of the main window, each asked at the moment it
-// is needed. Ecke and Sekundentext must be set; without SpieleEffekt the
-// evaluation is silent.
+// is needed. Ecke must be set; without SpieleEffekt the evaluation is silent.
 struct Hauptfensterzugang {
     // Top-left corner of the main window's outer frame on the screen.
     std::function<QPoint()> Ecke;
-    // The text the seconds label "Sekunden" shows now.
-    std::function<QString()> Sekundentext;
     // Plays a wave effect ("ton5.wav", "ton6.wav") under the program's sound
     // rules; does nothing when sound is off.
     std::function<void(const QString& datei)> SpieleEffekt;
@@ -68,7 +64,7 @@ public:
     void ZeigeListe(QPoint hauptfensterEcke);
 
     // The evaluation of a free game that is over: enters the result of layout
-    // spiel.Spielform with spiel.Reststeine pegs and the seconds shown, or
+    // spiel.Spielform with spiel.Reststeine pegs in spiel.Sekunden seconds, or
     // tells the player it is not enough. Runs modally to the end.
     void BewerteSpiel(const Spielstand& spiel, const Hauptfensterzugang& fenster);
 

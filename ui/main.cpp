@@ -36,8 +36,6 @@ public:
     explicit UhrAdapter(platform::Timer& uhr) : uhr_(uhr) {}
     bool Enabled() const override { return uhr_.Enabled(); }
     void SetEnabled(bool an) override { uhr_.SetEnabled(an); }
-    int Tag() const override { return uhr_.Tag(); }
-    void SetTag(int tag) override { uhr_.SetTag(tag); }
 
 private:
     platform::Timer& uhr_;
@@ -205,7 +203,12 @@ void TMainform::FormActivate() {
     SelectSpielformClick();
 }
 
-void TMainform::UhrTimer() { Sekunden->setText(QString::number(Sekunden->text().toInt() + 1)); }
+void TMainform::UhrTimer() {
+    ++spiel_.Sekunden;
+    ZeigeSekunden();
+}
+
+void TMainform::ZeigeSekunden() { Sekunden->setText(QString::number(spiel_.Sekunden)); }
 
 void TMainform::SpielfeldPaint() {
     if (Spielfeld->isVisible())
@@ -226,7 +229,7 @@ void TMainform::Effekt(const QString& datei) {
 void TMainform::NeuesSpielClick() {
     Spielfeld->setCursor(Qt::ArrowCursor);
     pernola::NeuesSpiel(spiel_, *uhrAdapter_, *zufall_);
-    Sekunden->setText("0");
+    ZeigeSekunden();
     ZeigeSteine(spiel_.Reststeine);
     SpielfeldPaint();
 }

@@ -83,6 +83,8 @@ public:
 
     // Shows a peg count in AnzSteine.
     void ZeigeSteine(int anzahl);
+    // Shows the seconds of the game in Sekunden.
+    void ZeigeSekunden();
 
     // Brings the mode strip of a layout in front, with the frame above it.
     void ZeigeLeiste(int spielform);

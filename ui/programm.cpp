@@ -37,7 +37,6 @@ void Programm::Effekt(const QString& datei) { SpieleEffekt(Mainform.SoundKarte()
 void Programm::FreiesSpielAuswerten() {
     BestenListeForm.BewerteSpiel(Mainform.Spiel(),
                                  Hauptfensterzugang{[this] { return Mainform.Aussenrahmen().topLeft(); },
-                                                    [this] { return Mainform.Sekunden->text(); },
                                                     [this](const QString& datei) { Effekt(datei); }});
 }
 

@@ -6,6 +6,7 @@
 
 #include "layouts.h"
 #include "main.h"
+#include "modusleiste.h"
 
 namespace pernola {
 
@@ -53,15 +54,10 @@ void TAuswahl::BildClick(int spielform) {
 
 void TAuswahl::ShowAufgaben() {
     Spielstand& s = mainform_.Spiel();
-    s.Zufallsstart = 0;
-    s.Aufgabenmodus = 0;
-    mainform_.Sekunden->setText("0");
+    WaehleModus(s, {Leistenknopf::FreierStart});
+    SetzeBrettZurueck(s);
+    mainform_.ZeigeSekunden();
     mainform_.ZeigeSteine(Lochzahl[s.Spielform - 1]);
-    for (int i = 1; i <= MaxZellen; ++i) {
-        s.Brett[i] = 1;
-        s.Zuege[i] = Zug{};
-    }
-    s.Brett[0] = Waechter;
     mainform_.ZeigeLeiste(s.Spielform);
     mainform_.SpielfeldPaint();
 }

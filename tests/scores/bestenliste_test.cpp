@@ -26,19 +26,18 @@ const QString EaFehler =
 // The main window as the evaluation sees it.
 struct Hauptfenster {
     QPoint ecke{100, 50};
-    QString sekunden = QStringLiteral("0");
     std::vector<QString> effekte;
 
     Hauptfensterzugang Zugang() {
-        return {[this] { return ecke; }, [this] { return sekunden; },
-                [this](const QString& datei) { effekte.push_back(datei); }};
+        return {[this] { return ecke; }, [this](const QString& datei) { effekte.push_back(datei); }};
     }
 };
 
-Spielstand Ende(int spielform, int reststeine) {
+Spielstand Ende(int spielform, int reststeine, std::uint32_t sekunden = 0) {
     Spielstand s;
     s.Spielform = static_cast<std::uint8_t>(spielform);
     s.Reststeine = static_cast<std::uint8_t>(reststeine);
+    s.Sekunden = sekunden;
     return s;
 }
 
@@ -176,13 +175,13 @@ TEST_F(BestenListeTest, QualificationTable) {
     struct Fall {
         const char* was;
         int L, R;
-        const char* t;
+        std::uint32_t t;
         bool eintrag;
     };
     const Fall faelle[] = {
-        {"empty line", 2, 30, "9999", true},   {"fewer pegs", 1, 3, "500", true},
-        {"same pegs, faster", 1, 4, "9", true}, {"same pegs, same time", 1, 4, "10", false},
-        {"more pegs, faster", 1, 5, "1", false},
+        {"empty line", 2, 30, 9999, true},   {"fewer pegs", 1, 3, 500, true},
+        {"same pegs, faster", 1, 4, 9, true}, {"same pegs, same time", 1, 4, 10, false},
+        {"more pegs, faster", 1, 5, 1, false},
     };
     const QByteArray liste = Liste({{"Vera", 4, 10}, {"", 0, 0}, {"Carl", 2, 7}, {"", 0, 0}});
     for (const Fall& f : faelle) {
@@ -190,7 +189,6 @@ TEST_F(BestenListeTest, QualificationTable) {
         Schreibe(liste);
         TBestenListeForm form(false);
         Hauptfenster fenster;
-        fenster.sekunden = QString::fromLatin1(f.t);
         std::vector<Meldungsbild> meldungen;
         bool dialog = false;
         if (f.eintrag) {
@@ -201,21 +199,21 @@ TEST_F(BestenListeTest, QualificationTable) {
                 EXPECT_TRUE(form.EintragAktiv());
                 EXPECT_EQ(w->pos(), QPoint(280, 170));
                 EXPECT_EQ(LabelText(w, QStringLiteral("S%1").arg(f.L)), QString::number(f.R));
-                EXPECT_EQ(LabelText(w, QStringLiteral("Z%1").arg(f.L)), QString::fromLatin1(f.t));
+                EXPECT_EQ(LabelText(w, QStringLiteral("Z%1").arg(f.L)), QString::number(f.t));
                 QTest::keyClicks(Teil<QLineEdit>(w, "Eintrag"), QStringLiteral("Neu"));
                 QTest::keyClick(Teil<QLineEdit>(w, "Eintrag"), Qt::Key_Return);
             });
         } else {
             FangeMeldung(meldungen);
         }
-        form.BewerteSpiel(Ende(f.L, f.R), fenster.Zugang());
+        form.BewerteSpiel(Ende(f.L, f.R, f.t), fenster.Zugang());
         EXPECT_FALSE(form.EintragAktiv());
         EXPECT_EQ(dialog, f.eintrag);
         if (f.eintrag) {
             const BestenDaten d = AusBytes(Lies());
             EXPECT_EQ(d.Name(f.L), QStringLiteral("Neu"));
             EXPECT_EQ(d.Steine(f.L), f.R);
-            EXPECT_EQ(d.Zeit(f.L), QString::fromLatin1(f.t).toInt());
+            EXPECT_EQ(d.Zeit(f.L), f.t);
             EXPECT_TRUE(meldungen.empty());
         } else {
             EXPECT_EQ(fenster.effekte, std::vector<QString>{QStringLiteral("ton5.wav")});
@@ -235,7 +233,6 @@ TEST_F(BestenListeTest, EntryFieldOpensOnTheRowOfTheLayout) {
     const char* namen[] = {"Eins", "Zwei", "Drei", "Vier"};
     for (int L = 1; L <= 4; ++L) {
         SCOPED_TRACE(L);
-        fenster.sekunden = QString::number(100 + L);
         BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
             auto* eintrag = Teil<QLineEdit>(w, "Eintrag");
             EXPECT_TRUE(eintrag->isVisible());
@@ -245,7 +242,7 @@ TEST_F(BestenListeTest, EntryFieldOpensOnTheRowOfTheLayout) {
             QTest::keyClicks(eintrag, QString::fromLatin1(namen[L - 1]));
             Teil<QPushButton>(w, "OKButton")->click();
         });
-        form.BewerteSpiel(Ende(L, L + 1), fenster.Zugang());
+        form.BewerteSpiel(Ende(L, L + 1, static_cast<std::uint32_t>(100 + L)), fenster.Zugang());
     }
     const QByteArray datei = Lies();
     ASSERT_EQ(datei.size(), 64);
@@ -277,12 +274,11 @@ TEST_F(BestenListeTest, ShorterNameKeepsTheTailOfTheLongerOne) {
     Schreibe(Liste({{"Maximilian", 5, 100}}));
     TBestenListeForm form(false);
     Hauptfenster fenster;
-    fenster.sekunden = QStringLiteral("80");
     BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
         QTest::keyClicks(Teil<QLineEdit>(w, "Eintrag"), QStringLiteral("Otto"));
         Teil<QPushButton>(w, "OKButton")->click();
     });
-    form.BewerteSpiel(Ende(1, 3), fenster.Zugang());
+    form.BewerteSpiel(Ende(1, 3, 80), fenster.Zugang());
     const QByteArray datei = Lies();
     ASSERT_EQ(datei.size(), 64);
     EXPECT_EQ(datei.left(13), QByteArray("\x04OttomilianXX", 13).replace("XX", QByteArray(2, '\0')));
@@ -293,7 +289,6 @@ TEST_F(BestenListeTest, ClearingInEntryModeThenOkStoresTheNameWithoutResult) {
     Schreibe(Liste({{"Anna", 1, 95}, {"Bernd", 9, 40}, {"Carl", 2, 7}, {"Dora", 3, 3}}));
     TBestenListeForm form(false);
     Hauptfenster fenster;
-    fenster.sekunden = QStringLiteral("33");
     BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
         auto* eintrag = Teil<QLineEdit>(w, "Eintrag");
         QTest::keyClicks(eintrag, QStringLiteral("Ida"));
@@ -312,7 +307,7 @@ TEST_F(BestenListeTest, ClearingInEntryModeThenOkStoresTheNameWithoutResult) {
         }
         Teil<QPushButton>(w, "OKButton")->click();
     });
-    form.BewerteSpiel(Ende(2, 6), fenster.Zugang());
+    form.BewerteSpiel(Ende(2, 6, 33), fenster.Zugang());
     const BestenDaten d = AusBytes(Lies());
     EXPECT_EQ(d.Name(2), QStringLiteral("Ida"));
     EXPECT_EQ(d.Steine(2), 0);
@@ -333,14 +328,13 @@ TEST_F(BestenListeTest, CdStartRefusesEverySave) {
     Schreibe(liste);
     TBestenListeForm form(true);
     Hauptfenster fenster;
-    fenster.sekunden = QStringLiteral("20");
     std::vector<Meldungsbild> meldungen;
     BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
         QTest::keyClicks(Teil<QLineEdit>(w, "Eintrag"), QStringLiteral("Cleo"));
         FangeMeldung(meldungen);
         Teil<QPushButton>(w, "OKButton")->click();
     });
-    form.BewerteSpiel(Ende(1, 2), fenster.Zugang());
+    form.BewerteSpiel(Ende(1, 2, 20), fenster.Zugang());
     // The result stays in memory for the run.
     EXPECT_EQ(form.Daten().Name(1), QStringLiteral("Cleo"));
     EXPECT_EQ(form.Daten().Steine(1), 2);
@@ -399,13 +393,12 @@ TEST_F(BestenListeTest, DamagedLengthByteShowsTwelveCharacters) {
 TEST_F(BestenListeTest, GameLongerThanSixteenBitsIsStoredAs65535) {
     TBestenListeForm form(false);
     Hauptfenster fenster;
-    fenster.sekunden = QStringLiteral("70000");
     BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
         EXPECT_EQ(LabelText(w, QStringLiteral("Z4")), QStringLiteral("65535"));
         EXPECT_EQ(LabelText(w, QStringLiteral("S4")), QStringLiteral("8"));
         Teil<QPushButton>(w, "OKButton")->click();
     });
-    form.BewerteSpiel(Ende(4, 8), fenster.Zugang());
+    form.BewerteSpiel(Ende(4, 8, 70000), fenster.Zugang());
     const QByteArray datei = Lies();
     ASSERT_EQ(datei.size(), 64);
     EXPECT_EQ(static_cast<std::uint8_t>(datei[55]), 8);

@@ -37,7 +37,9 @@ TEST_F(SpielTest, NewGameInEachStartModeAndLayout) {
     for (int L = 1; L <= 4; ++L) {
         const int n = Lochzahl[L - 1];
         uhr.an = true;
-        uhr.tag = 0;
+        s.UhrGestartet = 1;
+        s.Sekunden = 61;
+        s.Wiederholbar = 2;
         s.Zuege[5] = {1, 2, 3};
         s.Gewaehlt = 7;
 
@@ -49,7 +51,9 @@ TEST_F(SpielTest, NewGameInEachStartModeAndLayout) {
         EXPECT_EQ(s.Gestartet, 0);
         EXPECT_EQ(s.Gewaehlt, 0);
         EXPECT_FALSE(uhr.an);
-        EXPECT_EQ(uhr.tag, 1);
+        EXPECT_EQ(s.UhrGestartet, 0);
+        EXPECT_EQ(s.Sekunden, 0u);
+        EXPECT_EQ(s.Wiederholbar, 0);
 
         Neu(L, 1);
         EXPECT_EQ(s.Reststeine, n - 1);
@@ -81,7 +85,7 @@ TEST_F(SpielTest, FirstRemovalStartsTheClockAndMissesChangeNothing) {
     EXPECT_EQ(s.Reststeine, 32);
     EXPECT_EQ(s.Gewaehlt, 0);
     EXPECT_TRUE(uhr.an);
-    EXPECT_EQ(uhr.tag, 0);
+    EXPECT_EQ(s.UhrGestartet, 1);
 }
 
 TEST_F(SpielTest, RandomAndTaskGamesStartTheClockAtTheFirstSelection) {
@@ -95,7 +99,7 @@ TEST_F(SpielTest, RandomAndTaskGamesStartTheClockAtTheFirstSelection) {
         while (s.Brett[stein] != 1) ++stein;
         EXPECT_EQ(Klick(stein).art, Klickart::Auswahl);
         EXPECT_TRUE(uhr.an);
-        EXPECT_EQ(uhr.tag, 0);
+        EXPECT_EQ(s.UhrGestartet, 1);
         EXPECT_EQ(s.Brett[stein], 2);
         EXPECT_EQ(s.Gewaehlt, stein);
     }
@@ -173,7 +177,7 @@ TEST_F(SpielTest, FreeGamesPlayedToTheirEnd) {
         EXPECT_FALSE(SprungMoeglich(s));
         EXPECT_TRUE(LegaleSpruenge(s).empty());
         EXPECT_FALSE(uhr.an);
-        EXPECT_EQ(uhr.tag, 0);
+        EXPECT_EQ(s.UhrGestartet, 1);
         EXPECT_GE(s.Reststeine, 1);
         EXPECT_EQ(s.Zuege[1].Von, 0);
         EXPECT_EQ(s.Zuege[0].Von, 0);
@@ -248,7 +252,7 @@ TEST_F(SpielTest, UndoBeforeTheGameBeganOnlyStartsTheClock) {
         EXPECT_EQ(s.Brett, vorher.Brett);
         EXPECT_EQ(s.Reststeine, vorher.Reststeine);
         EXPECT_TRUE(uhr.an);
-        EXPECT_EQ(uhr.tag, 1) << "undo leaves Tag alone";
+        EXPECT_EQ(s.UhrGestartet, 0) << "undo leaves the clock's start to the first selection";
     }
     EXPECT_EQ(s.Reststeine, Aufgabensteine(2, 3));
     EXPECT_EQ(Rueckgabegrenze(s), Aufgabensteine(2, 3));
@@ -266,6 +270,151 @@ TEST_F(SpielTest, UndoAfterTheEndReopensTheGame) {
     EXPECT_TRUE(uhr.an);
     EXPECT_TRUE(SprungMoeglich(s));
     EXPECT_EQ(KlickeSprung(s, uhr, weg.back()).ende, Spielende::AufgabeGeloest);
+}
+
+TEST_F(SpielTest, ResettingTheBoardKeepsCountsModeAndClock) {
+    Neu(3, 0, 4);
+    KlickeSprung(s, uhr, LegaleSpruenge(s).front());
+    Zurueck(s, uhr);
+    s.Sekunden = 12;
+    Klick(LegaleSpruenge(s).front().von);
+    const Spielstand vorher = s;
+
+    SetzeBrettZurueck(s);
+    for (int i = 1; i <= 49; ++i) EXPECT_EQ(s.Brett[i], Stein) << i;
+    EXPECT_EQ(s.Brett[0], Waechter);
+    for (int i = 0; i <= 49; ++i) EXPECT_EQ(s.Zuege[i].Von, 0) << i;
+    EXPECT_EQ(s.Sekunden, 0u);
+    EXPECT_EQ(s.Wiederholbar, 0);
+    EXPECT_EQ(Wiederhole(s, uhr).art, Klickart::Nichts);
+    EXPECT_EQ(s.Reststeine, vorher.Reststeine);
+    EXPECT_EQ(s.Gewaehlt, vorher.Gewaehlt);
+    EXPECT_EQ(s.Gestartet, vorher.Gestartet);
+    EXPECT_EQ(s.UhrGestartet, vorher.UhrGestartet);
+    EXPECT_EQ(s.Aufgabenmodus, 1);
+    EXPECT_EQ(s.Aufgabe, 4);
+    EXPECT_TRUE(uhr.an);
+}
+
+// A free game on layout 1 with five jumps, taken back k at a time and
+// replayed: redo restores every position exactly, in order, with one move
+// sound per jump.
+TEST_F(SpielTest, RedoReplaysTheUndoneJumpsInOrder) {
+    const Sprungwahl zuege[] = {{5, 17}, {12, 10}, {3, 11}, {10, 12}, {13, 11}};
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        Neu(1);
+        Klick(17);
+        std::vector<Spielstand> stellungen{s};
+        for (auto z : zuege) {
+            ASSERT_EQ(KlickeSprung(s, uhr, z).art, Klickart::Sprung);
+            stellungen.push_back(s);
+        }
+        for (int i = 0; i < k; ++i) ASSERT_TRUE(Zurueck(s, uhr));
+        EXPECT_EQ(s.Wiederholbar, k);
+        EXPECT_EQ(s.Brett, stellungen[5 - k].Brett);
+
+        std::vector<int> toene;
+        for (int i = k; i > 0; --i) {
+            const Klickfolge f = Wiederhole(s, uhr, [&](std::uint8_t L) { toene.push_back(L); });
+            EXPECT_EQ(f.art, Klickart::Sprung);
+            EXPECT_EQ(f.ende, Spielende::Keins);
+            const Spielstand& erwartet = stellungen[6 - i];
+            EXPECT_EQ(s.Brett, erwartet.Brett);
+            EXPECT_EQ(s.Reststeine, erwartet.Reststeine);
+            EXPECT_EQ(s.Gewaehlt, 0);
+        }
+        EXPECT_EQ(toene, std::vector<int>(static_cast<std::size_t>(k), 1));
+        for (int r = 28; r <= 32; ++r) {
+            EXPECT_EQ(s.Zuege[r].Von, stellungen[5].Zuege[r].Von) << r;
+            EXPECT_EQ(s.Zuege[r].Nach, stellungen[5].Zuege[r].Nach) << r;
+        }
+        EXPECT_EQ(s.Wiederholbar, 0);
+        EXPECT_EQ(Wiederhole(s, uhr, [&](std::uint8_t) { toene.push_back(0); }).art, Klickart::Nichts);
+        EXPECT_EQ(toene.size(), static_cast<std::size_t>(k)) << "nothing left to replay, no sound";
+    }
+}
+
+TEST_F(SpielTest, ANewJumpOrANewGameLeavesNothingToRedo) {
+    Neu(1);
+    Klick(17);
+    KlickeSprung(s, uhr, {5, 17});
+    KlickeSprung(s, uhr, {12, 10});
+    Zurueck(s, uhr);
+    Zurueck(s, uhr);
+    ASSERT_EQ(s.Wiederholbar, 2);
+
+    // Selecting and dropping pegs keeps what can be replayed.
+    Klick(29);
+    Klick(29);
+    Klick(5);
+    EXPECT_EQ(s.Wiederholbar, 2);
+    // A jump that is not the undone one clears it.
+    ASSERT_EQ(KlickeSprung(s, uhr, {29, 17}).art, Klickart::Sprung);
+    EXPECT_EQ(s.Wiederholbar, 0);
+    const Spielstand nachDemSprung = s;
+    EXPECT_EQ(Wiederhole(s, uhr).art, Klickart::Nichts);
+    EXPECT_EQ(s.Brett, nachDemSprung.Brett);
+
+    Zurueck(s, uhr);
+    ASSERT_EQ(s.Wiederholbar, 1);
+    Neu(1);
+    EXPECT_EQ(Wiederhole(s, uhr).art, Klickart::Nichts);
+    EXPECT_EQ(ZaehleSteine(s), 33);
+}
+
+TEST_F(SpielTest, RedoDropsASelectionFirst) {
+    Neu(1);
+    Klick(17);
+    KlickeSprung(s, uhr, {5, 17});
+    Zurueck(s, uhr);
+    Klick(10);  // the peg that the jump takes
+    ASSERT_EQ(s.Brett[10], Gewaehlter);
+    EXPECT_EQ(Wiederhole(s, uhr).art, Klickart::Sprung);
+    EXPECT_EQ(s.Gewaehlt, 0);
+    EXPECT_EQ(s.Brett[5], Leer);
+    EXPECT_EQ(s.Brett[10], Leer);
+    EXPECT_EQ(s.Brett[17], Stein);
+    EXPECT_EQ(ZaehleSteine(s), s.Reststeine);
+}
+
+TEST_F(SpielTest, RedoOfTheLastJumpEndsTheGameAgain) {
+    struct Fall {
+        int aufgabe;
+        bool geloest;
+        Spielende ende;
+    };
+    const Fall faelle[] = {{1, true, Spielende::AufgabeGeloest},
+                           {1, false, Spielende::AufgabeNichtGeloest},
+                           {0, false, Spielende::FreiesSpiel}};
+    for (const Fall& f : faelle) {
+        if (f.aufgabe == 0) {
+            Neu(4, 1);
+        } else {
+            Neu(1, 0, f.aufgabe);
+        }
+        std::vector<Sprungwahl> weg;
+        if (f.aufgabe == 0) {
+            // Any game to its end will do.
+            while (!LegaleSpruenge(s).empty()) KlickeSprung(s, uhr, LegaleSpruenge(s).back());
+        } else {
+            Spielstand probe = s;
+            ASSERT_TRUE(Suche(probe, weg, f.geloest));
+            ASSERT_GE(weg.size(), 2u);
+            for (const Sprungwahl& z : weg) KlickeSprung(s, uhr, z);
+        }
+        const Spielstand amEnde = s;
+        ASSERT_FALSE(uhr.an);
+        Zurueck(s, uhr);
+        Zurueck(s, uhr);
+        ASSERT_TRUE(uhr.an);
+        EXPECT_EQ(Wiederhole(s, uhr).ende, Spielende::Keins);
+        EXPECT_TRUE(uhr.an);
+        EXPECT_EQ(Wiederhole(s, uhr).ende, f.ende);
+        EXPECT_FALSE(uhr.an) << "the end stops the clock";
+        EXPECT_EQ(s.Brett, amEnde.Brett);
+        EXPECT_EQ(s.Reststeine, amEnde.Reststeine);
+    }
 }
 
 }  // namespace

@@ -10,11 +10,8 @@ namespace pernola::test {
 
 struct TestUhr final : Uhrsteuerung {
     bool an = false;
-    int tag = 1;
     bool Enabled() const override { return an; }
     void SetEnabled(bool e) override { an = e; }
-    int Tag() const override { return tag; }
-    void SetTag(int t) override { tag = t; }
 };
 
 inline int ZaehleSteine(const Spielstand& s) {
@@ -55,8 +52,6 @@ inline bool Suche(Spielstand& s, std::vector<Sprungwahl>& weg, bool geloest) {
         struct : Uhrsteuerung {
             bool Enabled() const override { return false; }
             void SetEnabled(bool) override {}
-            int Tag() const override { return 0; }
-            void SetTag(int) override {}
         } uhr;
         KlickeSprung(s, uhr, z);
         weg.push_back(z);
