@@ -150,6 +150,7 @@ TBestenListeForm::TBestenListeForm(bool cdStart, QWidget* parent) : QDialog(pare
     Eintrag->setContentsMargins(0, 0, 0, 0);
     Eintrag->setMaxLength(BestenDaten::Namenslaenge);
     Eintrag->setValidator(new Windows1252Validator(Eintrag));
+    Eintrag->setAccessibleName(QString::fromUtf8("Name für die Bestenliste"));
     {
         QPalette palette = Eintrag->palette();
         palette.setColor(QPalette::Base, Qt::black);

@@ -1,5 +1,6 @@
 #include "bauteile.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -110,6 +111,59 @@ void Malflaeche::mousePressEvent(QMouseEvent* e) {
 void Malflaeche::mouseMoveEvent(QMouseEvent* e) {
     const QPoint punkt = e->position().toPoint();
     if (beiBewegung) beiBewegung(punkt.x(), punkt.y());
+}
+
+namespace {
+
+// Hands a key press to the owner; a key it does not use goes on to the
+// parent as usual.
+void Taste(const Tastendruck& beiTaste, QKeyEvent* e) {
+    if (beiTaste && beiTaste(*e))
+        e->accept();
+    else
+        e->ignore();
+}
+
+}  // namespace
+
+void Malflaeche::keyPressEvent(QKeyEvent* e) { Taste(beiTaste, e); }
+
+void Malflaeche::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    if (beiFokus) beiFokus(true, e->reason());
+}
+
+void Malflaeche::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    if (beiFokus) beiFokus(false, e->reason());
+}
+
+Tastenpanel::Tastenpanel(QWidget* parent, const QString& name, QRect geometrie, QColor farbe)
+    : Panel(parent, name, geometrie, farbe) {
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Tastenpanel::paintEvent(QPaintEvent* e) {
+    Panel::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    QPen linie(Weiss, 1, Qt::DotLine);
+    p.setPen(linie);
+    p.drawRect(rect().adjusted(2, 2, -3, -3));
+}
+
+void Tastenpanel::keyPressEvent(QKeyEvent* e) { Taste(beiTaste, e); }
+
+void Tastenpanel::focusInEvent(QFocusEvent* e) {
+    Panel::focusInEvent(e);
+    update();
+    if (beiFokus) beiFokus(true, e->reason());
+}
+
+void Tastenpanel::focusOutEvent(QFocusEvent* e) {
+    Panel::focusOutEvent(e);
+    update();
+    if (beiFokus) beiFokus(false, e->reason());
 }
 
 QFont Formschrift(int pixel, bool fett) {

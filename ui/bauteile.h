@@ -74,7 +74,12 @@ private:
     Mausdruck mausdruck_;
 };
 
-// A paint box: the owner paints it and handles its mouse.
+// Receives a key press; returns whether it used the key.
+using Tastendruck = std::function<bool(const QKeyEvent&)>;
+// Told when the widget gains (true) or loses the keyboard focus, and why.
+using Fokuswechsel = std::function<void(bool hat, Qt::FocusReason grund)>;
+
+// A paint box: the owner paints it and handles its mouse and keys.
 class Malflaeche : public QWidget {
     Q_OBJECT
 public:
@@ -83,11 +88,34 @@ public:
     std::function<void(QPainter&)> beimMalen;
     Mausdruck beimDruck;
     std::function<void(int x, int y)> beiBewegung;
+    Tastendruck beiTaste;
+    Fokuswechsel beiFokus;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+// A panel that the Tab key reaches (a click does not give it the focus):
+// while it has the focus it draws a dotted line inside its bevel, and the
+// owner handles its keys.
+class Tastenpanel : public Panel {
+    Q_OBJECT
+public:
+    Tastenpanel(QWidget* parent, const QString& name, QRect geometrie, QColor farbe);
+
+    Tastendruck beiTaste;
+    Fokuswechsel beiFokus;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };
 
 // The program's dialog font: "MS Sans Serif" where it exists, else the

@@ -12,6 +12,7 @@
 
 #include <chrono>
 
+#include "cursor.h"
 #include "hersteller.h"
 #include "klang.h"
 #include "layouts.h"
@@ -20,6 +21,7 @@
 #include "modusleiste.h"
 #include "spielform.h"
 #include "trefferfeld.h"
+#include "zugang.h"
 
 namespace pernola {
 
@@ -89,22 +91,34 @@ void TMainform::BaueFenster() {
     Spielfeld->beimMalen = [this](QPainter& p) {
         ansicht_.Komponiere(spiel_.Spielform, spiel_.Brett);
         p.drawImage(0, 0, ansicht_.Kopie);
+        // Over the composed board, never into it.
+        if (CursorSichtbar()) MaleCursor(p);
     };
     Spielfeld->beimDruck = [this](Qt::MouseButton b, int x, int y) { SpielfeldMouseDown(b, x, y); };
     Spielfeld->beiBewegung = [this](int x, int y) { SpielfeldMouseMove(x, y); };
+    Spielfeld->beiTaste = [this](const QKeyEvent& e) { return SpielfeldKeyDown(e); };
+    Spielfeld->beiFokus = [this](bool hat, Qt::FocusReason grund) { SpielfeldFokus(hat, grund); };
 
     Status = new Panel(client, "Status", {6, 465, 141, 24}, Silber);
     VSteine = Beschriftung(Status, "VSteine", "Verbleibende Steine :", {6, 5}, Formschrift(11));
     AnzSteine = Beschriftung(Status, "AnzSteine", "33", {112, 4}, Formschrift(13, true), Qt::blue);
 
-    PAuswahl = new Panel(client, "PAuswahl", {144, 465, 334, 34}, Qt::black);
+    PAuswahl = new Tastenpanel(client, "PAuswahl", {144, 465, 334, 34}, Qt::black);
     for (int L : {2, 3, 4, 1}) {
         Auswahl[L] = new Bildfeld(PAuswahl, QString("Auswahl%1").arg(L), {5, 5, LeistenBreite, LeistenHoehe});
         Auswahl[L]->SetBild(ZeichneLeiste(L));
-        Auswahl[L]->SetMausdruck([this](Qt::MouseButton b, int x, int y) { AuswahlMouseDown(b, x, y); });
+        Auswahl[L]->SetMausdruck([this, L](Qt::MouseButton b, int x, int y) {
+            LeistenDruck(b, Auswahl[L]->pos() + QPoint(x, y), Auswahl[L]);
+        });
     }
     ShapeAuswahl = new Rahmenform(PAuswahl, "ShapeAuswahl", {RahmenLinksFrei, 4, 25, 26}, Qt::yellow, 1);
-    ShapeAuswahl->SetMausdruck([this](Qt::MouseButton b, int x, int y) { ShapeAuswahlMouseDown(b, x, y); });
+    ShapeAuswahl->SetMausdruck([this](Qt::MouseButton b, int x, int y) {
+        LeistenDruck(b, ShapeAuswahl->pos() + QPoint(x, y), ShapeAuswahl);
+    });
+    PAuswahl->beiTaste = [this](const QKeyEvent& e) { return AuswahlKeyDown(e); };
+    PAuswahl->beiFokus = [this](bool hat, Qt::FocusReason) {
+        if (!hat) LeistenrahmenZurueck();
+    };
 
     Panel1 = new Panel(client, "Panel1", {476, 465, 140, 24}, Silber);
     LabelZeit = Beschriftung(Panel1, "LabelZeit", "Zeit :              Sekunden", {13, 5}, Formschrift(11));
@@ -117,6 +131,8 @@ void TMainform::BaueFenster() {
     Uhr.SetInterval(1000);
     Uhr.SetEnabled(false);
     connect(&Uhr, &platform::Timer::OnTimer, this, &TMainform::UhrTimer);
+
+    BaueTastatur();
 }
 
 void TMainform::BaueMenue() {
@@ -133,6 +149,10 @@ void TMainform::BaueMenue() {
     QMenu* spielMenue = leiste->addMenu("&Spiel");
     spielMenue->setObjectName("Spiel");
     NeuesSpiel = eintrag(spielMenue, "NeuesSpiel", "&Neues Spiel", &TMainform::NeuesSpielClick);
+    spielMenue->addSeparator();
+    Zuruecknehmen = eintrag(spielMenue, "Zuruecknehmen", "&Zurücknehmen", &TMainform::ZurueckButtonClick);
+    Wiederholen = eintrag(spielMenue, "Wiederholen", "&Wiederholen", &TMainform::WiederholenClick);
+    spielMenue->addSeparator();
     Bestenliste = eintrag(spielMenue, "Bestenliste", "Besten&liste", &TMainform::BestenlisteClick);
     spielMenue->addSeparator()->setObjectName("N1");
     Beenden = eintrag(spielMenue, "Beenden", "&Beenden", &TMainform::BeendenClick);
@@ -150,6 +170,14 @@ void TMainform::BaueMenue() {
 
     Info = eintrag(leiste, "Info", "&Info", &TMainform::InfoClick);
     Hilfe1 = eintrag(leiste, "Hilfe1", "&Hilfe", &TMainform::Hilfe1Click);
+
+    // Keys of their own besides the access letters; the menus show the first.
+    NeuesSpiel->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
+    Zuruecknehmen->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)});
+    Wiederholen->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    Bestenliste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    Beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Hilfe1->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void TMainform::FormCreate() {
@@ -220,6 +248,7 @@ void TMainform::SpielfeldPaint() {
 void TMainform::ZeigeSteine(int anzahl) {
     AnzSteine->setText(QString::number(anzahl));
     AnzSteine->adjustSize();
+    MeldeNamensaenderung(Spielfeld);
 }
 
 void TMainform::Effekt(const QString& datei) {
@@ -231,6 +260,9 @@ void TMainform::NeuesSpielClick() {
     pernola::NeuesSpiel(spiel_, *uhrAdapter_, *zufall_);
     ZeigeSekunden();
     ZeigeSteine(spiel_.Reststeine);
+    if (leistenknopf_ >= 0) LeistenrahmenZurueck();
+    SetzeCursor(Mittelfeld(spiel_.Spielform));
+    ZeigeWiederholen();
     SpielfeldPaint();
 }
 
@@ -241,15 +273,28 @@ std::uint8_t TMainform::ErmittleFeld(int X, int Y) {
 }
 
 void TMainform::SpielfeldMouseDown(Qt::MouseButton button, int X, int Y) {
+    ZeigeCursor(false);
     if (button != Qt::LeftButton) return;
     const std::uint8_t c = ErmittleFeld(X, Y);
-    const Klickfolge folge =
-        FeldKlick(spiel_, *uhrAdapter_, c, [this](std::uint8_t L) { Effekt(QString("ton%1.wav").arg(L)); });
-    ZeigeSteine(spiel_.Reststeine);
-    SpielfeldPaint();
+    if (c != 0) cursorfeld_ = c;
+    FeldAktion(c);
+}
 
+Sprungmeldung TMainform::Sprungton() {
+    return [this](std::uint8_t L) { Effekt(QString("ton%1.wav").arg(L)); };
+}
+
+void TMainform::FeldAktion(std::uint8_t c) {
+    const Klickfolge folge = FeldKlick(spiel_, *uhrAdapter_, c, Sprungton());
+    ZeigeSteine(spiel_.Reststeine);
+    ZeigeWiederholen();
+    SpielfeldPaint();
+    BeendeSpiel(folge.ende);
+}
+
+void TMainform::BeendeSpiel(Spielende ende) {
     const QRect rahmen = Aussenrahmen();
-    switch (folge.ende) {
+    switch (ende) {
         case Spielende::AufgabeGeloest:
             Effekt("ton6.wav");
             ZeigeMeldung("Das war die richtige Lösung.\r\rWie wäre es jetzt mit einer anderen Aufgabe ?",
@@ -296,11 +341,24 @@ void TMainform::ShapeAuswahlMouseDown(Qt::MouseButton button, int, int) {
 void TMainform::ZurueckButtonClick() {
     Zurueck(spiel_, *uhrAdapter_);
     ZeigeSteine(spiel_.Reststeine);
+    ZeigeWiederholen();
     SpielfeldPaint();
 }
 
+void TMainform::WiederholenClick() {
+    const Klickfolge folge = Wiederhole(spiel_, *uhrAdapter_, Sprungton());
+    if (folge.art == Klickart::Nichts) return;
+    ZeigeSteine(spiel_.Reststeine);
+    ZeigeWiederholen();
+    SpielfeldPaint();
+    BeendeSpiel(folge.ende);
+}
+
+void TMainform::ZeigeWiederholen() { Wiederholen->setEnabled(spiel_.Wiederholbar > 0); }
+
 void TMainform::ZeigeLeiste(int spielform) {
     Auswahl[spielform]->raise();
+    leistenknopf_ = -1;
     ShapeAuswahl->move(RahmenLinksFrei, ShapeAuswahl->y());
     ShapeAuswahl->raise();
 }

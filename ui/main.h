@@ -16,7 +16,9 @@
 #include "uhr.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
+class QPainter;
 
 namespace pernola {
 
@@ -69,6 +71,7 @@ public:
     void ShapeAuswahlMouseDown(Qt::MouseButton button, int X, int Y);
     void NeuesSpielClick();
     void ZurueckButtonClick();
+    void WiederholenClick();
     void SelectSpielformClick();
     void BestenlisteClick();
     void BeendenClick();
@@ -80,6 +83,20 @@ public:
     // The cell under a board point, or 0; on layout 1 a point on the web
     // address opens it.
     std::uint8_t ErmittleFeld(int X, int Y);
+
+    // Keys on the board and on the mode bar; true when the key was used.
+    bool SpielfeldKeyDown(const QKeyEvent& e);
+    bool AuswahlKeyDown(const QKeyEvent& e);
+
+    // The hole the keyboard cursor stands on, and whether it is drawn: only
+    // while the keyboard is in use on the board.
+    std::uint8_t Cursorfeld() const { return cursorfeld_; }
+    bool CursorSichtbar() const;
+    // Where the peg of cell c lies on the board: the cursor rings it.
+    QRect Cursorumriss(std::uint8_t c) const;
+    // The mode-bar button the keyboard has moved the frame to, or -1 while
+    // the frame marks the mode in force.
+    int Leistenknopf() const { return leistenknopf_; }
 
     // Shows a peg count in AnzSteine.
     void ZeigeSteine(int anzahl);
@@ -105,7 +122,7 @@ public:
     Panel* Status = nullptr;
     QLabel* VSteine = nullptr;
     QLabel* AnzSteine = nullptr;
-    Panel* PAuswahl = nullptr;
+    Tastenpanel* PAuswahl = nullptr;
     std::array<Bildfeld*, 5> Auswahl{};  // Auswahl[1] .. Auswahl[4]
     Rahmenform* ShapeAuswahl = nullptr;
     Panel* Panel1 = nullptr;
@@ -114,6 +131,8 @@ public:
     platform::Timer Uhr;
 
     QAction* NeuesSpiel = nullptr;
+    QAction* Zuruecknehmen = nullptr;
+    QAction* Wiederholen = nullptr;
     QAction* Bestenliste = nullptr;
     QAction* Beenden = nullptr;
     QAction* SelectSpielform = nullptr;
@@ -130,7 +149,26 @@ private:
 
     void BaueFenster();
     void BaueMenue();
+    void BaueTastatur();
     void Effekt(const QString& datei);
+    Sprungmeldung Sprungton();
+
+    // Steps 3 to 8 of a left click on the board, for cell c (0 for none).
+    void FeldAktion(std::uint8_t c);
+    // What follows a jump that ended the game: the task's message or the
+    // high-score evaluation.
+    void BeendeSpiel(Spielende ende);
+    // Greys "Wiederholen" while there is nothing to replay.
+    void ZeigeWiederholen();
+
+    void MaleCursor(QPainter& p);
+    void SetzeCursor(std::uint8_t c);
+    void ZeigeCursor(bool an);
+    void SpielfeldFokus(bool hat, Qt::FocusReason grund);
+    // A press on the mode bar at a panel point, first received by `ziel`.
+    void LeistenDruck(Qt::MouseButton button, QPoint punkt, QWidget* ziel);
+    void SetzeLeistenknopf(int knopf);
+    void LeistenrahmenZurueck();
 
     Startumgebung umgebung_;
     Spielstand spiel_;
@@ -144,6 +182,9 @@ private:
     QString musikBasis_;
     bool beendenAngefordert_ = false;
     bool aktiviert_ = false;
+    std::uint8_t cursorfeld_ = 0;
+    bool tastatur_ = false;  // the keyboard is in use on the board
+    int leistenknopf_ = -1;
 };
 
 }  // namespace pernola

@@ -1,12 +1,14 @@
 #include "spielform.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include "layouts.h"
 #include "main.h"
 #include "modusleiste.h"
+#include "zugang.h"
 
 namespace pernola {
 
@@ -15,7 +17,26 @@ namespace {
 // Where each thumbnail sits in the panel; the frame lies one pixel outside it.
 constexpr std::array<QPoint, 5> Bildort{{{0, 0}, {5, 5}, {159, 5}, {5, 122}, {159, 122}}};
 
+// The pictures lie two by two: 1 2 over 3 4. The layout an arrow key leads
+// to from layout L, or L itself at the edge.
+int NachbarBild(int L, int taste) {
+    const int zeile = (L - 1) / 2, spalte = (L - 1) % 2;
+    switch (taste) {
+        case Qt::Key_Left: return spalte == 1 ? L - 1 : L;
+        case Qt::Key_Right: return spalte == 0 ? L + 1 : L;
+        case Qt::Key_Up: return zeile == 1 ? L - 2 : L;
+        case Qt::Key_Down: return zeile == 0 ? L + 2 : L;
+        default: return L;
+    }
+}
+
 }  // namespace
+
+QString Layoutname(int spielform) {
+    static const char* const namen[] = {"", "Kreuz", "Achteck", "Quadrat ohne Ecken", "Quadrat"};
+    if (spielform < 1 || spielform > AnzahlLayouts) return {};
+    return QString::fromUtf8("%1 mit %2 Löchern").arg(QString::fromUtf8(namen[spielform])).arg(Lochzahl[spielform - 1]);
+}
 
 TAuswahl::TAuswahl(TMainform& mainform) : QDialog(&mainform), mainform_(mainform) {
     setObjectName("Auswahl");
@@ -44,6 +65,40 @@ TAuswahl::TAuswahl(TMainform& mainform) : QDialog(&mainform), mainform_(mainform
     OKButton->setGeometry(115, 263, 100, 25);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    // OK keeps the focus, so Enter closes; the arrows go to the pictures.
+    OKButton->installEventFilter(this);
+
+    Teilzugang bilder;
+    bilder.name = [] { return QString::fromUtf8("Spielfeldlayouts"); };
+    bilder.anzahl = [] { return AnzahlLayouts; };
+    bilder.teilname = [](int i) { return QStringLiteral("Spielfeldlayout %1: %2").arg(i + 1).arg(Layoutname(i + 1)); };
+    bilder.teilrechteck = [this](int i) { return Bild[i + 1]->geometry(); };
+    bilder.aktiv = [this] { return mainform_.Spiel().Spielform - 1; };
+    bilder.gewaehlt = [this](int i) { return i == mainform_.Spiel().Spielform - 1; };
+    SetzeTeilzugang(BildPanel, std::move(bilder));
+}
+
+bool TAuswahl::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == OKButton && ereignis->type() == QEvent::KeyPress && Pfeiltaste(*static_cast<QKeyEvent*>(ereignis)))
+        return true;
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+void TAuswahl::keyPressEvent(QKeyEvent* ereignis) {
+    if (!Pfeiltaste(*ereignis)) QDialog::keyPressEvent(ereignis);
+}
+
+bool TAuswahl::Pfeiltaste(const QKeyEvent& ereignis) {
+    const int L = mainform_.Spiel().Spielform;
+    const int ziel = NachbarBild(L, ereignis.key());
+    const bool pfeil = ereignis.key() == Qt::Key_Left || ereignis.key() == Qt::Key_Right ||
+                       ereignis.key() == Qt::Key_Up || ereignis.key() == Qt::Key_Down;
+    if (!pfeil || (ereignis.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    if (ziel != L) {
+        BildClick(ziel);
+        MeldeTeilfokus(BildPanel, ziel - 1);
+    }
+    return true;
 }
 
 void TAuswahl::BildClick(int spielform) {

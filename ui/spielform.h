@@ -15,6 +15,9 @@ namespace pernola {
 
 class TMainform;
 
+// What a layout is called in texts: "Kreuz mit 33 Löchern", ...
+QString Layoutname(int spielform);
+
 class TAuswahl : public QDialog {
     Q_OBJECT
 public:
@@ -34,8 +37,15 @@ public:
     Rahmenform* Brettform = nullptr;
     QPushButton* OKButton = nullptr;
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
 private:
     void BildClick(int spielform);
+    // The arrow keys move the frame to the neighbouring picture, as a click
+    // on it would; true when the key was an arrow.
+    bool Pfeiltaste(const QKeyEvent& ereignis);
 
     TMainform& mainform_;
 };
