@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <ostream>
 #include <memory>
 #include <set>
@@ -388,6 +389,65 @@ TEST_F(Spielablauf, LayoutwechselUeberMenueUndDialogDannSpiel) {
         ASSERT_TRUE(PruefeBrett(r.L, b, {}, "after the first removal"));
         ASSERT_NO_FATAL_FAILURE(Spiele(r.L, b, r.zuege));
     }
+}
+
+// A short game by keys alone: the cursor starts on the centre, Space takes,
+// selects and jumps, Ctrl+Z takes back and Ctrl+Y replays. Every position is
+// checked on the screen with the cursor's ring left out and looked for, and
+// the peg count against what the label showed at that count before.
+TEST_F(Spielablauf, KurzesSpielNurMitTasten) {
+    ASSERT_NO_FATAL_FAILURE(StarteMitLayout1());
+    Brett b = VollesBrett(1);
+    ASSERT_TRUE(PruefeBrett(1, b, {}, "at the start, before any key"));
+    std::map<int, QImage> anzeige{{33, Ausschnitt(AnzSteineFeld())}};
+
+    // The ring lies around the cursor's hole, inside its frame and a margin.
+    const auto ring = [](int c) { return QRect(Feldpos(1, c), Rahmen(1)).adjusted(-9, -9, 9, 9); };
+    const auto pruefe = [&](const std::vector<QString>& tasten, int cursor, const std::string& wann) {
+        schirm_->Tasten(haupt_, QStringList(tasten.begin(), tasten.end()));
+        ASSERT_TRUE(PruefeBrett(1, b, {ring(cursor)}, wann));
+        const QRect r = ring(cursor);
+        const int anders = Abweichungen(aufnahme_, BrettUrsprung() + r.topLeft(), ErwartetesBrett(1, b).copy(r), {}, 40);
+        EXPECT_GT(anders, 60) << "no cursor ring on cell " << cursor << " " << wann;
+        const int steine = Steine(1, b);
+        if (anzeige.count(steine) == 0) {
+            EXPECT_TRUE(WarteBis([&] { return Ausschnitt(AnzSteineFeld()) != anzeige.at(steine + 1); }, Geduld))
+                << "the peg count does not change " << wann;
+            anzeige[steine] = Ausschnitt(AnzSteineFeld());
+        } else {
+            EXPECT_TRUE(WarteBis([&] { return Ausschnitt(AnzSteineFeld()) == anzeige.at(steine); }, Geduld))
+                << "the peg count does not show " << steine << " " << wann;
+        }
+    };
+
+    b[17] = 0;
+    ASSERT_NO_FATAL_FAILURE(pruefe({"space"}, 17, "after Space on the centre"));
+    b[5] = 2;
+    ASSERT_NO_FATAL_FAILURE(pruefe({"Up", "Up", "space"}, 5, "after selecting cell 5"));
+    ASSERT_TRUE(Springe(1, b, 5, 17));
+    ASSERT_NO_FATAL_FAILURE(pruefe({"Down", "Down", "space"}, 17, "after the jump 5-17"));
+    const Brett nachErstem = b;
+    b[12] = 2;
+    ASSERT_NO_FATAL_FAILURE(pruefe({"Up", "Right", "Right", "space"}, 12, "after selecting cell 12"));
+    b[12] = 1;
+    ASSERT_TRUE(Springe(1, b, 12, 10));
+    ASSERT_NO_FATAL_FAILURE(pruefe({"Left", "Left", "space"}, 10, "after the jump 12-10"));
+    const Brett nachZweitem = b;
+
+    b = nachErstem;
+    ASSERT_NO_FATAL_FAILURE(pruefe({"ctrl+z"}, 10, "after Ctrl+Z"));
+    b = VollesBrett(1);
+    b[17] = 0;
+    ASSERT_NO_FATAL_FAILURE(pruefe({"ctrl+z"}, 10, "after the second Ctrl+Z"));
+    b = nachErstem;
+    ASSERT_NO_FATAL_FAILURE(pruefe({"ctrl+y"}, 10, "after Ctrl+Y"));
+    b = nachZweitem;
+    ASSERT_NO_FATAL_FAILURE(pruefe({"ctrl+y"}, 10, "after the second Ctrl+Y"));
+
+    // A click between the holes hides the ring: the board is the mouse
+    // player's again.
+    schirm_->Klicke({BrettUrsprung() + QPoint(20, 430)});
+    EXPECT_TRUE(PruefeBrett(1, b, {}, "after a click on the board"));
 }
 
 // Rows of a window that hold dark text, counted as separate lines.

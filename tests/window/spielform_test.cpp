@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QPushButton>
 
 #include "fenstertest.h"
+#include "layouts.h"
 #include "spielform.h"
 
 namespace pernola {
@@ -95,6 +97,49 @@ TEST_F(Layoutdialog, ClosingStartsANewGameInTheModeInForce) {
     EXPECT_EQ(fenster->Spiel().Zufallsstart, 0);
     EXPECT_EQ(fenster->Spiel().Gestartet, 0);
     EXPECT_EQ(fenster->AnzSteine->text(), "33");
+}
+
+// The arrows move the frame from picture to picture, two by two, and the
+// board behind follows as on a click; Enter is OK.
+TEST_F(Layoutdialog, ArrowKeysChooseThePictureAndEnterCloses) {
+    struct Schritt {
+        Qt::Key taste;
+        int layout;
+        QPoint rahmen;
+    };
+    const Schritt schritte[] = {
+        {Qt::Key_Left, 1, {4, 4}},     {Qt::Key_Up, 1, {4, 4}},      {Qt::Key_Right, 2, {158, 4}},
+        {Qt::Key_Right, 2, {158, 4}},  {Qt::Key_Down, 4, {158, 121}}, {Qt::Key_Down, 4, {158, 121}},
+        {Qt::Key_Left, 3, {4, 121}},   {Qt::Key_Up, 1, {4, 4}},       {Qt::Key_Down, 3, {4, 121}},
+    };
+    QAccessibleInterface* bilder = QAccessible::queryAccessibleInterface(auswahl->BildPanel);
+    ASSERT_NE(bilder, nullptr);
+    ASSERT_EQ(bilder->childCount(), 4);
+    EXPECT_EQ(bilder->child(0)->text(QAccessible::Name), QString::fromUtf8("Spielfeldlayout 1: Kreuz mit 33 Löchern"));
+    EXPECT_EQ(bilder->child(3)->text(QAccessible::Name), QString::fromUtf8("Spielfeldlayout 4: Quadrat mit 49 Löchern"));
+
+    fenster->Spiel().Zufallsstart = 1;
+    std::vector<int> gesehen;
+    Modalfaenger faenger([&](QWidget* w) {
+        // The keyboard is OK's, as the dialog opens.
+        ASSERT_EQ(w->focusWidget(), auswahl->OKButton);
+        for (const Schritt& s : schritte) {
+            QTest::keyClick(auswahl->OKButton, s.taste);
+            EXPECT_EQ(fenster->Spiel().Spielform, s.layout) << "after key " << s.taste;
+            EXPECT_EQ(auswahl->Brettform->pos(), s.rahmen);
+            EXPECT_EQ(fenster->AnzSteine->text(), QString::number(Lochzahl[s.layout - 1]));
+            EXPECT_TRUE(bilder->child(s.layout - 1)->state().checked);
+            gesehen.push_back(fenster->Spiel().Zufallsstart);
+        }
+        QTest::keyClick(auswahl->OKButton, Qt::Key_Return);
+    });
+    fenster->SelectSpielformClick();
+    ASSERT_EQ(faenger.Gesehen().size(), 1u);
+    EXPECT_EQ(gesehen.front(), 1) << "an arrow against the edge changes nothing";
+    EXPECT_EQ(gesehen.back(), 0) << "a new picture returns to free start";
+    EXPECT_EQ(fenster->Spiel().Spielform, 3);
+    EXPECT_EQ(fenster->Spiel().Gestartet, 0);
+    EXPECT_EQ(fenster->AnzSteine->text(), "45");
 }
 
 }  // namespace
