@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libjpeg62-turbo-dev
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   googletest libgtest-dev libgmock-dev libbenchmark-dev
