@@ -18,7 +18,7 @@ namespace {
 constexpr std::array<QPoint, 5> Bildort{{{0, 0}, {5, 5}, {159, 5}, {5, 122}, {159, 122}}};
 
 // The pictures lie two by two: 1 2 over 3 4. The layout an arrow key leads
-// to from layout L, or L itself at the edge.
+// to from layout L, L itself at the edge, or 0 for any other key.
 int NachbarBild(int L, int taste) {
     const int zeile = (L - 1) / 2, spalte = (L - 1) % 2;
     switch (taste) {
@@ -26,7 +26,7 @@ int NachbarBild(int L, int taste) {
         case Qt::Key_Right: return spalte == 0 ? L + 1 : L;
         case Qt::Key_Up: return zeile == 1 ? L - 2 : L;
         case Qt::Key_Down: return zeile == 0 ? L + 2 : L;
-        default: return L;
+        default: return 0;
     }
 }
 
@@ -89,11 +89,10 @@ void TAuswahl::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 bool TAuswahl::Pfeiltaste(const QKeyEvent& ereignis) {
+    if ((ereignis.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     const int L = mainform_.Spiel().Spielform;
     const int ziel = NachbarBild(L, ereignis.key());
-    const bool pfeil = ereignis.key() == Qt::Key_Left || ereignis.key() == Qt::Key_Right ||
-                       ereignis.key() == Qt::Key_Up || ereignis.key() == Qt::Key_Down;
-    if (!pfeil || (ereignis.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    if (ziel == 0) return false;
     if (ziel != L) {
         BildClick(ziel);
         MeldeTeilfokus(BildPanel, ziel - 1);
