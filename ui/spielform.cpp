@@ -35,7 +35,9 @@ int NachbarBild(int L, int taste) {
 QString Layoutname(int spielform) {
     static const char* const namen[] = {"", "Kreuz", "Achteck", "Quadrat ohne Ecken", "Quadrat"};
     if (spielform < 1 || spielform > AnzahlLayouts) return {};
-    return QString::fromUtf8("%1 mit %2 Löchern").arg(QString::fromUtf8(namen[spielform])).arg(Lochzahl[spielform - 1]);
+    return QString::fromUtf8("%1 mit %2 Löchern")
+        .arg(QString::fromUtf8(namen[spielform]))
+        .arg(Lochzahl[spielform - 1]);
 }
 
 TAuswahl::TAuswahl(TMainform& mainform) : QDialog(&mainform), mainform_(mainform) {

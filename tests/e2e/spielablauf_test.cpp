@@ -407,7 +407,8 @@ TEST_F(Spielablauf, KurzesSpielNurMitTasten) {
         schirm_->Tasten(haupt_, QStringList(tasten.begin(), tasten.end()));
         ASSERT_TRUE(PruefeBrett(1, b, {ring(cursor)}, wann));
         const QRect r = ring(cursor);
-        const int anders = Abweichungen(aufnahme_, BrettUrsprung() + r.topLeft(), ErwartetesBrett(1, b).copy(r), {}, 40);
+        const int anders =
+            Abweichungen(aufnahme_, BrettUrsprung() + r.topLeft(), ErwartetesBrett(1, b).copy(r), {}, 40);
         EXPECT_GT(anders, 60) << "no cursor ring on cell " << cursor << " " << wann;
         const int steine = Steine(1, b);
         if (anzeige.count(steine) == 0) {

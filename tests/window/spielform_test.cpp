@@ -116,7 +116,8 @@ TEST_F(Layoutdialog, ArrowKeysChooseThePictureAndEnterCloses) {
     ASSERT_NE(bilder, nullptr);
     ASSERT_EQ(bilder->childCount(), 4);
     EXPECT_EQ(bilder->child(0)->text(QAccessible::Name), QString::fromUtf8("Spielfeldlayout 1: Kreuz mit 33 Löchern"));
-    EXPECT_EQ(bilder->child(3)->text(QAccessible::Name), QString::fromUtf8("Spielfeldlayout 4: Quadrat mit 49 Löchern"));
+    EXPECT_EQ(bilder->child(3)->text(QAccessible::Name),
+              QString::fromUtf8("Spielfeldlayout 4: Quadrat mit 49 Löchern"));
 
     fenster->Spiel().Zufallsstart = 1;
     std::vector<int> gesehen;
