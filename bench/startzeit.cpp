@@ -8,7 +8,6 @@
 // and a working directory with the game's sound and help files.
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
 #include <QTimer>
 
 #include <sys/wait.h>
@@ -77,9 +76,8 @@ int Lauf(int argc, char** argv, std::int64_t start) {
     Ergebnis e{};
     e.main = Ms(JetztNs() - start);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(pernola::Programmname);
+    pernola::RichteAnwendungEin(app);
     QApplication::setApplicationDisplayName(pernola::Programmname);
-    QApplication::setWindowIcon(QIcon(":/bilder/pernola.png"));
     e.anwendung = Ms(JetztNs() - start);
 
     pernola::Programm programm(pernola::Startumgebung::VomSystem());

@@ -2,11 +2,14 @@
 
 #include "bauteile.h"
 #include "jpeg.h"
+#include "klang.h"
 #include "meldung.h"
 #include "spiel.h"
 
 #include <QApplication>
 #include <QBitmap>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -89,7 +92,8 @@ std::uint16_t GespeicherteZeit(long long sekunden) {
 
 }  // namespace
 
-TBestenListeForm::TBestenListeForm(bool cdStart, QWidget* parent) : QDialog(parent), CDStart_(cdStart) {
+TBestenListeForm::TBestenListeForm(bool cdStart, QWidget* parent, const QString& datei)
+    : QDialog(parent), CDStart_(cdStart), Datei_(datei) {
     setObjectName(QStringLiteral("BestenListeForm"));
     setWindowTitle(QStringLiteral("Hier sind die Besten"));
     // Fixed dialog frame with a title bar that holds no buttons.
@@ -176,7 +180,7 @@ TBestenListeForm::TBestenListeForm(bool cdStart, QWidget* parent) : QDialog(pare
 }
 
 void TBestenListeForm::FormCreate() {
-    if (!LiesBestendatei(QString::fromLatin1(Bestendatei), BestenDaten_)) BestenDaten_.LoescheZeilen();
+    if (!LiesBestendatei(Datei_, BestenDaten_)) BestenDaten_.LoescheZeilen();
 }
 
 void TBestenListeForm::showEvent(QShowEvent* ereignis) {
@@ -242,7 +246,9 @@ void TBestenListeForm::SaveListe() {
                      Meldungsart::Information, x() + 15, y() + 100);
         return;
     }
-    if (!SchreibeBestendatei(QString::fromLatin1(Bestendatei), BestenDaten_)) {
+    // The user's data folder is made at the first save.
+    QDir().mkpath(QFileInfo(Datei_).absolutePath());
+    if (!SchreibeBestendatei(Datei_, BestenDaten_)) {
         ZeigeMeldung(QStringLiteral("Bestenliste konnte nicht gespeichert werden.\r"
                                     "Es ist ein E/A - Fehler aufgetreten."),
                      Meldungsart::Fehler, x() + 20, y() + 60);
@@ -259,7 +265,7 @@ void TBestenListeForm::BewerteSpiel(const Spielstand& spiel, const Hauptfensterz
     const int R = spiel.Reststeine;
     const long long t = spiel.Sekunden;
     if (Qualifiziert(R, t, BestenDaten_.Steine(L), BestenDaten_.Zeit(L))) {
-        if (fenster.SpieleEffekt) fenster.SpieleEffekt(QStringLiteral("ton6.wav"));
+        if (fenster.SpieleEffekt) fenster.SpieleEffekt(EffektGeschafft);
         EintragAktiv_ = true;
         Spielform_ = L;
         BestenDaten_.SetzeSteine(L, spiel.Reststeine);
@@ -268,7 +274,7 @@ void TBestenListeForm::BewerteSpiel(const Spielstand& spiel, const Hauptfensterz
         exec();
         EintragAktiv_ = false;
     } else {
-        if (fenster.SpieleEffekt) fenster.SpieleEffekt(QStringLiteral("ton5.wav"));
+        if (fenster.SpieleEffekt) fenster.SpieleEffekt(EffektNichtGeschafft);
         const QPoint ecke = fenster.Ecke();
         ZeigeMeldung(QStringLiteral("Das reicht leider nicht für einen Eintrag \r\rin der Bestenliste."),
                      Meldungsart::Information, ecke.x() + 180, ecke.y() + 200);

@@ -2,8 +2,9 @@
 // free game.
 //
 // The main window creates the dialog once, right after itself, and keeps it
-// for the whole run; the dialog reads "PERNOLA.DAT" from the working
-// directory when it is created. Two callers show it:
+// for the whole run; the dialog reads "PERNOLA.DAT" (from the working
+// directory, or the path it is given) when it is created. Two callers show
+// it:
 //
 //   // menu command "Besten&liste": view mode
 //   BestenListeForm->ZeigeListe(frameGeometry().topLeft());
@@ -45,9 +46,10 @@ struct Hauptfensterzugang {
 class TBestenListeForm : public QDialog {
     Q_OBJECT
 public:
-    // Builds the dialog and loads the list (FormCreate). With `cdStart` set,
-    // the program runs from a CD-ROM and every save is refused.
-    explicit TBestenListeForm(bool cdStart, QWidget* parent = nullptr);
+    // Builds the dialog and loads the list (FormCreate) from `datei`. With
+    // `cdStart` set, the program runs from a CD-ROM and every save is refused.
+    explicit TBestenListeForm(bool cdStart, QWidget* parent = nullptr,
+                              const QString& datei = QString::fromLatin1(Bestendatei));
 
     const BestenDaten& Daten() const { return BestenDaten_; }
 
@@ -90,6 +92,7 @@ private:
     BestenDaten BestenDaten_;
     bool EintragAktiv_ = false;
     bool CDStart_ = false;
+    QString Datei_;
     int Spielform_ = 1;
 
     QFrame* Panel1 = nullptr;

@@ -12,7 +12,15 @@ void SpieleEffekt(bool soundKarte, bool tonAn, const QString& datei) {
 
 int WaveGeraete() { return platform::WaveAusgabeGeraete(); }
 
-QString MusikBasisVon(const QString& arbeitsverzeichnis) { return arbeitsverzeichnis + "/Sound"; }
+QStringList Klangdateien() {
+    QStringList namen;
+    for (int L = 1; L <= 4; ++L) namen << ZugEffekt(L);
+    namen << EffektNichtGeschafft << EffektGeschafft;
+    for (int L = 1; L <= 4; ++L) namen << MusikDatei(Musikname, L);
+    return namen;
+}
+
+QString MusikBasisVon(const QString& ordner) { return ordner + '/' + Musikname; }
 
 QString MusikDatei(const QString& musikBasis, int spielform) {
     return musikBasis + QString::number(spielform) + ".mid";

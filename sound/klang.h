@@ -2,7 +2,7 @@
 //
 // Start-up (FormCreate):
 //     soundKarte_ = pernola::WaveGeraete() > 0;   // grey TonAn and SoundAn when false
-//     musikBasis_ = pernola::MusikBasisVon(QDir::currentPath());
+//     musikBasis_ = pernola::MusikBasisVon(QDir::currentPath());  // or the installed data folder
 // A jump on layout L, a game end:
 //     pernola::SpieleEffekt(soundKarte_, TonAn->isChecked(), pernola::ZugEffekt(L));
 //     pernola::SpieleEffekt(soundKarte_, TonAn->isChecked(), pernola::EffektGeschafft);  // or EffektNichtGeschafft
@@ -22,6 +22,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "medienspieler.h"
 
@@ -33,6 +34,12 @@ QString ZugEffekt(int spielform);
 // and every other end.
 inline constexpr const char* EffektGeschafft = "ton6.wav";
 inline constexpr const char* EffektNichtGeschafft = "ton5.wav";
+// The music files are this name, the layout's digit and ".mid".
+inline constexpr const char* Musikname = "Sound";
+
+// The bare names of all ten sound files: the six effects and the four
+// pieces of music.
+QStringList Klangdateien();
 
 // Plays a wave effect, addressed by its bare file name in the working
 // directory, when there is a sound card and the effects are switched on,
@@ -44,9 +51,10 @@ void SpieleEffekt(bool soundKarte, bool tonAn, const QString& datei);
 // The number of wave-output devices; 0 means no sound card.
 int WaveGeraete();
 
-// The base of the music file names: the working directory followed by
-// "/Sound", joined as they are.
-QString MusikBasisVon(const QString& arbeitsverzeichnis);
+// The base of the music file names: the folder the files lie in (the
+// working directory, or the installed data folder) followed by "/Sound",
+// joined as they are.
+QString MusikBasisVon(const QString& ordner);
 // The music file of a layout: the base, the layout's digit and ".mid".
 QString MusikDatei(const QString& musikBasis, int spielform);
 

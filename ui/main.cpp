@@ -47,7 +47,10 @@ Startumgebung Startumgebung::VomSystem() {
     Startumgebung u;
     u.bildschirm = platform::BildschirmDaten();
     u.arbeitsverzeichnis = QDir::currentPath();
-    u.cdStart = platform::AufCdRom(u.arbeitsverzeichnis);
+    u.ablage = platform::WaehleAblage(u.arbeitsverzeichnis, Klangdateien() << Hilfedatei, platform::Installordner(),
+                                      platform::Benutzerordner());
+    u.cdStart = platform::AufCdRom(u.ablage.Tragbar() ? u.arbeitsverzeichnis
+                                                      : platform::BestehenderOrdner(u.ablage.bestenordner));
     u.waveGeraete = WaveGeraete();
     u.saat = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     return u;
@@ -196,7 +199,7 @@ void TMainform::FormCreate() {
     // 2. The window flags already leave out maximising and resizing.
     // 3.-5. Start-up values.
     cdStart_ = umgebung_.cdStart;
-    musikBasis_ = MusikBasisVon(umgebung_.arbeitsverzeichnis);
+    musikBasis_ = MusikBasisVon(umgebung_.ablage.Tragbar() ? umgebung_.arbeitsverzeichnis : umgebung_.ablage.spielordner);
     soundKarte_ = umgebung_.waveGeraete > 0;
     if (!soundKarte_) {
         TonAn->setEnabled(false);
@@ -281,7 +284,7 @@ void TMainform::SpielfeldMouseDown(Qt::MouseButton button, int X, int Y) {
 }
 
 Sprungmeldung TMainform::Sprungton() {
-    return [this](std::uint8_t L) { Effekt(QString("ton%1.wav").arg(L)); };
+    return [this](std::uint8_t L) { Effekt(ZugEffekt(L)); };
 }
 
 void TMainform::FeldAktion(std::uint8_t c) {
@@ -296,12 +299,12 @@ void TMainform::BeendeSpiel(Spielende ende) {
     const QRect rahmen = Aussenrahmen();
     switch (ende) {
         case Spielende::AufgabeGeloest:
-            Effekt("ton6.wav");
+            Effekt(EffektGeschafft);
             ZeigeMeldung("Das war die richtige Lösung.\r\rWie wäre es jetzt mit einer anderen Aufgabe ?",
                          Meldungsart::Information, rahmen.left() + 170, rahmen.top() + 200);
             break;
         case Spielende::AufgabeNichtGeloest:
-            Effekt("ton5.wav");
+            Effekt(EffektNichtGeschafft);
             ZeigeMeldung("Das war der letzter Zug !\r\rDie Aufgabe wurde dieses mal nicht gelöst.",
                          Meldungsart::Information, rahmen.left() + 180, rahmen.top() + 200);
             break;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "ablage.h"
 #include "bauteile.h"
 #include "brettansicht.h"
 #include "spiel.h"
@@ -25,10 +26,17 @@ namespace pernola {
 class TAuswahl;
 class Fensterdienste;
 
+// The help file, by its bare name.
+inline constexpr char Hilfedatei[] = "Pernola.hlp";
+
 // What the start-up learns from the system. Tests build their own.
 struct Startumgebung {
     platform::Bildschirm bildschirm;
     QString arbeitsverzeichnis;
+    // Where the sound, help and high-score files are; by default all in the
+    // working directory.
+    platform::Ablage ablage;
+    // Whether the high-score file's folder lies on a CD or DVD.
     bool cdStart = false;
     int waveGeraete = 0;
     std::uint32_t saat = 0;

@@ -1,9 +1,12 @@
 #include "programm.h"
 
 #include <QAction>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QIcon>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 
 #include "hilfe.h"
 #include "klang.h"
@@ -11,8 +14,22 @@
 
 namespace pernola {
 
+void RichteAnwendungEin(QApplication& app) {
+    QApplication::setApplicationName(Programmname);
+    QApplication::setApplicationVersion(Programmversion);
+    QApplication::setDesktopFileName(PERNOLA_ANWENDUNGS_ID);
+    QApplication::setWindowIcon(QIcon(":/bilder/pernola.png"));
+    auto* qtTexte = new QTranslator(&app);
+    if (qtTexte->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTexte);
+}
+
 Programm::Programm(const Startumgebung& umgebung)
-    : Mainform(umgebung), BestenListeForm(Mainform.CDStart(), &Mainform), Auswahl(Mainform), InfoBoxDlg(&Mainform) {
+    : Mainform(umgebung),
+      BestenListeForm(Mainform.CDStart(), &Mainform, umgebung.ablage.Bestendatei(QString::fromLatin1(Bestendatei))),
+      Auswahl(Mainform),
+      InfoBoxDlg(&Mainform),
+      ablage_(umgebung.ablage) {
     InfoBoxDlg.setProgramName(Programmname);
     InfoBoxDlg.setVersion(Programmversion);
     Mainform.Verbinde(&Auswahl, this);
@@ -32,7 +49,9 @@ void Programm::Zeige() {
     Mainform.show();
 }
 
-void Programm::Effekt(const QString& datei) { SpieleEffekt(Mainform.SoundKarte(), Mainform.TonAn->isChecked(), datei); }
+void Programm::Effekt(const QString& datei) {
+    SpieleEffekt(Mainform.SoundKarte(), Mainform.TonAn->isChecked(), ablage_.Spieldatei(datei));
+}
 
 void Programm::FreiesSpielAuswerten() {
     BestenListeForm.BewerteSpiel(Mainform.Spiel(),
@@ -59,6 +78,6 @@ void Programm::ZeigeInfo() {
     InfoBoxDlg.Execute();
 }
 
-void Programm::ZeigeHilfe() { ZeigeHilfeInhalt(Hilfedatei, &Mainform); }
+void Programm::ZeigeHilfe() { ZeigeHilfeInhalt(ablage_.Spieldatei(Hilfedatei), &Mainform); }
 
 }  // namespace pernola

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QApplication;
+
 #include "beste.h"
 #include "infoboxdlg.h"
 #include "main.h"
@@ -14,8 +16,14 @@
 namespace pernola {
 
 inline constexpr char Programmname[] = "Pernola";
-inline constexpr char Programmversion[] = "1.0.0.0";
-inline constexpr char Hilfedatei[] = "Pernola.hlp";
+// The version from the build: the project's version number.
+inline constexpr char Programmversion[] = PERNOLA_VERSION;
+
+// The application's settings, before the first window: name, version, the
+// desktop file name (which ties the window to its icon and menu entry), the
+// window icon, and Qt's own words in German (context menus, standard buttons,
+// "Strg" in the menus' keys), which otherwise stay English.
+void RichteAnwendungEin(QApplication& app);
 
 class Programm final : public Fensterdienste {
 public:
@@ -38,6 +46,9 @@ public:
     void MusikStop() override;
     void ZeigeInfo() override;
     void ZeigeHilfe() override;
+
+private:
+    platform::Ablage ablage_;
 };
 
 }  // namespace pernola

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 
 #include "fenstertest.h"
@@ -97,6 +99,45 @@ TEST_F(ProgrammTest, MenuDialogsOpenAtTheirPlaces) {
     EXPECT_EQ(faenger.Gesehen()[1].titel, QString::fromUtf8("Pernola - Info über ..."));
     EXPECT_EQ(faenger.Gesehen()[1].ecke,
               Ecke() + QPoint((rahmen.width() - 285) / 2, (rahmen.height() - 345) / 2));
+}
+
+// An installed game: music and help come from the data folder, the
+// high-score file goes to the user's folder, made at its first save, and the
+// working directory stays empty.
+TEST(InstalliertesProgramm, ReadsTheDataFolderAndSavesInTheUsersFolder) {
+    QTemporaryDir arbeit, daten, benutzer;
+    ASSERT_TRUE(arbeit.isValid() && daten.isValid() && benutzer.isValid());
+    {
+        QFile hilfe(daten.filePath("Pernola.hlp"));
+        ASSERT_TRUE(hilfe.open(QIODevice::WriteOnly));
+        hilfe.write("<html><body><h1>Inhalt aus dem Datenordner</h1></body></html>");
+    }
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(arbeit.path());
+    auto u = test::Testumgebung();
+    u.arbeitsverzeichnis = arbeit.path();
+    u.ablage = {daten.path(), benutzer.filePath("Pernola")};
+    u.waveGeraete = WaveGeraete();
+    {
+        Programm programm(u);
+        programm.Mainform.Spiel().Spielform = 3;
+        Modalfaenger faenger;
+        programm.Mainform.SoundAn->trigger();
+        ASSERT_EQ(faenger.Gesehen().size(), 1u);
+        EXPECT_EQ(faenger.Gesehen()[0].text, "Datei " + daten.path() + "/Sound3.mid\n\nkonnte nicht gefunden werden.");
+
+        programm.Mainform.Hilfe1->trigger();
+        QTextBrowser* text = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Hilfe" && w->isVisible()) text = w->findChild<QTextBrowser*>("Text");
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->toPlainText().contains("Inhalt aus dem Datenordner")) << text->toPlainText().toStdString();
+
+        programm.BestenListeForm.LoescheButtonClick();
+        EXPECT_EQ(QFileInfo(benutzer.filePath("Pernola/PERNOLA.DAT")).size(), 64);
+    }
+    EXPECT_TRUE(QDir(arbeit.path()).isEmpty()) << QDir(arbeit.path()).entryList().join(' ').toStdString();
+    QDir::setCurrent(vorher);
 }
 
 }  // namespace
