@@ -18,7 +18,9 @@ void RichteAnwendungEin(QApplication& app) {
     QApplication::setApplicationName(Programmname);
     QApplication::setApplicationVersion(Programmversion);
     QApplication::setDesktopFileName(PERNOLA_ANWENDUNGS_ID);
-    QApplication::setWindowIcon(QIcon(":/bilder/pernola.png"));
+    QIcon symbol;
+    for (int groesse : {16, 22, 24, 32, 48, 64, 128}) symbol.addFile(QString(":/symbol/pernola-%1.png").arg(groesse));
+    QApplication::setWindowIcon(symbol);
     auto* qtTexte = new QTranslator(&app);
     if (qtTexte->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexte);

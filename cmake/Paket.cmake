@@ -1,0 +1,26 @@
+# The Debian package: `cpack -G DEB` in the build folder makes
+# pernola_<version>_<arch>.deb of everything `cmake --install` installs,
+# below /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pernola)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Pernola-Entwickler")
+set(CPACK_PACKAGE_CONTACT "Pernola-Entwickler <info@pernola.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "peg solitaire on four pre-rendered boards (German)")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Pernola is peg solitaire for one player, with German texts: jump a peg over its neighbour into the empty hole behind it, until no jump is left. Four boards with 33, 37, 45 and 49 holes, each a pre-rendered 3D scene; forty preset tasks; undo, a clock, a high-score list, sound effects and looping music.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+# Only the game: the tests and benchmarks install nothing anyway.
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PERNOLA_WEBADRESSE}")
+# The libraries the binary links, found by dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the binary cannot show: the music needs a General MIDI SoundFont,
+# which SDL_mixer's synthesiser loads at run time; Qt's own texts (context
+# menus, standard buttons) come in German from Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | fluid-soundfont-gm")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+include(CPack)
