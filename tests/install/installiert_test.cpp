@@ -16,8 +16,9 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "auswertung.h"
 #include "brettmodell.h"
 #include "xumgebung.h"
 
@@ -26,7 +27,50 @@ namespace {
 
 constexpr int Geduld = 10000;  // ms to wait for anything the game should show
 constexpr int ClientHoehe = 504;
-constexpr qint64 ProSekunde = 44100 * 4;  // the disk driver's 16-bit stereo
+constexpr double ProSekunde = 44100 * 4;  // bytes of the disk driver's 16-bit stereo
+
+// A free game on layout 1 from the emptied centre, each time the first legal
+// jump in cell order, until none is left.
+std::vector<std::pair<int, int>> ErsteSpruengeBisZumEnde() {
+    Brett b = VollesBrett(1);
+    b[17] = 0;
+    std::vector<std::pair<int, int>> zuege;
+    while (SprungMoeglich(1, b)) {
+        bool gesprungen = false;
+        for (int von = 1; von <= Loecher(1) && !gesprungen; ++von)
+            for (int nach = 1; nach <= Loecher(1) && !gesprungen; ++nach)
+                if (Springe(1, b, von, nach)) {
+                    zuege.emplace_back(von, nach);
+                    gesprungen = true;
+                }
+    }
+    return zuege;
+}
+
+// RMS amplitude (0 to 1) of half a second of the disk driver's output (44.1
+// kHz, 16-bit stereo) from `sekunde` on, as sox measures it; -1 when sox fails.
+double Lautstaerke(const QString& datei, double sekunde) {
+    QProcess sox;
+    sox.setProcessChannelMode(QProcess::MergedChannels);
+    sox.start("sox", {"-t", "raw", "-r", "44100", "-e", "signed", "-b", "16", "-c", "2", datei, "-n", "trim",
+                      QString::number(sekunde, 'f', 3), "0.5", "stat"});
+    if (!sox.waitForFinished(10000) || sox.exitCode() != 0) return -1;
+    for (const QByteArray& zeile : sox.readAll().split('\n'))
+        if (zeile.startsWith("RMS     amplitude:")) return zeile.mid(18).trimmed().toDouble();
+    return -1;
+}
+
+// Rows of a picture that hold dark pixels: a page of text fills many, a
+// one-line message few.
+int DunkleZeilen(const QImage& bild) {
+    int zeilen = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        int dunkel = 0;
+        for (int x = 0; x < bild.width(); ++x) dunkel += qGray(bild.pixel(x, y)) < 100 ? 1 : 0;
+        if (dunkel >= 3) ++zeilen;
+    }
+    return zeilen;
+}
 
 struct Installation {
     const char* name;
@@ -96,11 +140,11 @@ TEST_P(InstalliertesSpiel, MusikHilfeUndBestenlisteAusDerInstallation) {
     double rms = 0;
     EXPECT_TRUE(WarteBis(
         [&] {
-            rms = Lautstaerke(ton, std::max<qint64>(0, stand() - ProSekunde / 2), stand());
-            return rms > 300.0;
+            rms = Lautstaerke(ton, std::max(0.0, static_cast<double>(stand()) / ProSekunde - 0.6));
+            return rms > 0.01;
         },
-        15000, 100))
-        << "no music; loudness " << rms;
+        15000, 200))
+        << "no music; RMS amplitude " << rms;
     EXPECT_TRUE(schirm.Suche("^Fehler").empty()) << "the music reported an error";
     schirm.Tasten(*haupt, {"alt+o", "m"});
 
@@ -109,15 +153,16 @@ TEST_P(InstalliertesSpiel, MusikHilfeUndBestenlisteAusDerInstallation) {
     const auto hilfe = schirm.WarteAuf("^Pernola - Hilfe", Geduld);
     ASSERT_TRUE(hilfe.has_value()) << "Hilfe opens no help window";
     int zeilen = 0;
-    EXPECT_TRUE(WarteBis([&] { return (zeilen = Textzeilen(schirm.Aufnahme().copy(hilfe->rahmen))) >= 15; }, Geduld))
-        << "the help window shows " << zeilen << " lines, not the contents of Pernola.hlp";
+    EXPECT_TRUE(WarteBis([&] { return (zeilen = DunkleZeilen(schirm.Aufnahme().copy(hilfe->rahmen))) >= 150; }, Geduld))
+        << "the help window holds text in " << zeilen << " pixel rows, not the contents of Pernola.hlp";
     schirm.Tasten(*hilfe, {"alt+s"});
     ASSERT_TRUE(schirm.WarteBisWeg("^Pernola - Hilfe"));
 
     // A free game to its end, entered in the list.
     const QPoint brett = haupt->rahmen.topLeft() + QPoint(11, haupt->rahmen.height() - ClientHoehe + 12);
     schirm.Klicke({brett + Klickpunkt(1, 17)});
-    for (const auto& [von, nach] : Kreuzloesung) schirm.Klicke({brett + Klickpunkt(1, von), brett + Klickpunkt(1, nach)});
+    const auto zuege = ErsteSpruengeBisZumEnde();
+    for (const auto& [von, nach] : zuege) schirm.Klicke({brett + Klickpunkt(1, von), brett + Klickpunkt(1, nach)});
     const auto liste = schirm.WarteAuf("^Hier sind die Besten", Geduld);
     ASSERT_TRUE(liste.has_value()) << "the high-score list does not ask for a name";
     schirm.Tippe(*liste, "Ada");
@@ -131,7 +176,7 @@ TEST_P(InstalliertesSpiel, MusikHilfeUndBestenlisteAusDerInstallation) {
     const QByteArray inhalt = datei.readAll();
     ASSERT_EQ(inhalt.size(), 64);
     EXPECT_EQ(inhalt.left(4), QByteArray("\x03" "Ada"));
-    EXPECT_EQ(inhalt[52], 1) << "one peg left on layout 1";
+    EXPECT_EQ(inhalt[52], 32 - static_cast<int>(zuege.size())) << "the pegs left on layout 1";
 
     schirm.Tasten(*haupt, {"alt+s", "b"});
     EXPECT_TRUE(spiel_.waitForFinished(Geduld) && spiel_.exitCode() == 0) << Ausgabe().toStdString();
