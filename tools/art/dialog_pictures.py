@@ -1,5 +1,6 @@
 """Draws the small pictures: the high-score heading, the layout miniatures,
-the glyph of the clear button and the program icon.
+and the glyph of the clear button. The program icon is drawn by
+tools/icons/make_icons.py.
 
 Usage: python3 dialog_pictures.py OUTDIR
 """
@@ -93,28 +94,6 @@ def clear_glyph(path):
     img.save(path)
 
 
-def icon(path_png, path_ico):
-    """64 x 64 program icon: a wooden round board with the cross of pegs."""
-    n = 64
-    img = Image.new("RGBA", (n * SS, n * SS), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
-    c = n * SS / 2
-    R = 31 * SS
-    d.ellipse([c - R, c - R + 2 * SS, c + R, c + R], fill=(95, 50, 20, 255))
-    d.ellipse([c - R, c - R, c + R, c + R - 2 * SS], fill=(190, 120, 60, 255))
-    d.ellipse([c - R + 3 * SS, c - R + 3 * SS, c + R - 3 * SS, c + R - 5 * SS], fill=(210, 145, 80, 255))
-    step = 7.6 * SS
-    for r, col in geometry.grid_cells(1):
-        x, y = c + (col - 3) * step, c - 1 * SS + (r - 3) * step
-        if (r, col) == (3, 3):
-            d.ellipse([x - 2 * SS, y - 2 * SS, x + 2 * SS, y + 2 * SS], fill=(110, 60, 25, 255))
-        else:
-            ball(d, x, y, 3.3 * SS, (215, 25, 25, 255), (110, 0, 0, 255), (255, 180, 180, 255))
-    img = img.resize((n, n), Image.LANCZOS)
-    img.save(path_png)
-    img.save(path_ico, sizes=[(16, 16), (32, 32), (48, 48), (64, 64)])
-
-
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
@@ -122,7 +101,6 @@ def main():
     for n in range(1, 5):
         miniature(n, os.path.join(out, "Form%d.bmp" % n))
     clear_glyph(os.path.join(out, "Loeschen.bmp"))
-    icon(os.path.join(out, "pernola.png"), os.path.join(out, "pernola.ico"))
 
 
 if __name__ == "__main__":
