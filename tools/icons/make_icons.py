@@ -131,12 +131,12 @@ def small(n):
             cells = [[light, PEG], [PEG, PEG_DARK]]
         else:
             edge = (PEG + PEG_DARK) / 2
-            cells = [[None, light, None], [light, PEG, edge], [None, edge, None]]
+            cells = [[None, light, None], [PEG, PEG, edge], [None, edge, None]]
         for dy, line in enumerate(cells):
             for dx, colour in enumerate(line):
                 if colour is None:
                     # the corners of a 3-pixel peg: half peg, half board
-                    img[y + dy, x + dx, :3] = (img[y + dy, x + dx, :3] + PEG_DARK) / 2
+                    img[y + dy, x + dx, :3] = img[y + dy, x + dx, :3] * 0.55 + PEG * 0.45
                 else:
                     img[y + dy, x + dx, :3] = colour
                 img[y + dy, x + dx, 3] = 1.0
