@@ -41,8 +41,8 @@ inline constexpr const char* Musikname = "Sound";
 // pieces of music.
 QStringList Klangdateien();
 
-// Plays a wave effect, addressed by its bare file name in the working
-// directory, when there is a sound card and the effects are switched on,
+// Plays a wave effect, addressed by its file name (a bare name lies in the
+// working directory), when there is a sound card and the effects are on,
 // both as they are at the moment of the call; otherwise does nothing.
 // Returns at once; a newer effect replaces one still playing; a missing file
 // sounds a short default tone.
