@@ -1,7 +1,6 @@
 #include "befehlszeile.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 namespace pernola {
@@ -25,8 +24,8 @@ bool Enthaelt(const Liste& liste, std::string_view name) {
 void Hilfe() {
     std::printf(
         "Aufruf: pernola [Option]\n"
-        "Pernola, das Steckspiel auf vier Spielbrettern, mit vierzig Aufgaben\n"
-        "und einer Bestenliste.\n"
+        "Pernola, Solitär auf vier Spielbrettern, mit vierzig Aufgaben und\n"
+        "einer Bestenliste.\n"
         "\n"
         "Optionen:\n"
         "  -h, --help      zeigt diese Hilfe und beendet das Programm\n"
