@@ -13,7 +13,6 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick x11-utils
   sox
   fonts-dejavu-core fonts-liberation
-  qt6-translations-l10n
   desktop-file-utils appstream man-db dpkg-dev file
 )
 if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
