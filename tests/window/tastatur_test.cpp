@@ -507,7 +507,8 @@ TEST(TastaturProgramm, AGameToTheHighScoreListWithoutTheMouse) {
         }
         f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-        ASSERT_EQ(QApplication::focusWidget(), f.Spielfeld);
+        // The keyboard comes back to the board once the dialog's close has been handled.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.Spielfeld; }));
 
         auto taste = [](Qt::Key t) { QTest::keyClick(QApplication::focusWidget(), t); };
         taste(Qt::Key_Space);
