@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <SDL.h>
@@ -28,28 +27,6 @@ enum class Zustand { Unversucht, Offen, Fehlgeschlagen };
 Zustand zustand = Zustand::Unversucht;
 Mix_Chunk* effekt = nullptr;       // the effect on the channel, when loaded from a file
 Mix_Chunk* standardton = nullptr;  // built-in tone for missing files
-
-// General MIDI SoundFonts in the places Linux distributions install them,
-// the one the music was voiced for first.
-constexpr const char* SoundFonts[] = {
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",
-    "/usr/share/sounds/sf2/default-GM.sf2",
-    "/usr/share/sounds/sf3/default-GM.sf3",
-    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-    "/usr/share/soundfonts/default.sf2",
-    "/usr/share/soundfonts/FluidR3_GM.sf2",
-    "/usr/share/soundfonts/default.sf3",
-};
-
-void RichteSoundFontEin() {
-    if (!qEnvironmentVariableIsEmpty("SDL_SOUNDFONTS")) return;
-    for (const char* pfad : SoundFonts) {
-        if (QFileInfo(QString::fromUtf8(pfad)).isFile()) {
-            Mix_SetSoundFonts(pfad);
-            return;
-        }
-    }
-}
 
 // A short soft two-note chime as a 16-bit mono wave file in memory.
 QByteArray StandardtonWave() {
@@ -110,8 +87,6 @@ bool StarteAudio() {
     // SIGTERM into an event queue nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    RichteSoundFontEin();
-    Mix_Init(MIX_INIT_MID);
     if (Mix_OpenAudio(Frequenz, AUDIO_S16SYS, 2, Puffer) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -150,7 +125,7 @@ bool WaveSpielt() { return zustand == Zustand::Offen && Mix_Playing(EffektKanal)
 
 void BeendeAudio() {
     if (zustand == Zustand::Offen) {
-        intern::SchliesseAlleMedienspieler();
+        intern::BeendeMusik();
         Mix_HaltChannel(-1);
         if (effekt != nullptr) Mix_FreeChunk(effekt);
         if (standardton != nullptr) Mix_FreeChunk(standardton);

@@ -10,9 +10,7 @@
 namespace pernola::platform {
 
 // Starts SDL's audio and opens the output, once: later calls report the
-// first result. True while an output is open. It also points the MIDI
-// synthesiser at an installed General MIDI SoundFont, unless SDL_SOUNDFONTS
-// names one.
+// first result. True while an output is open.
 bool StarteAudio();
 
 // The number of wave-output devices: 0 when no output can be opened (no

@@ -3,7 +3,8 @@
 
 namespace pernola::platform::intern {
 
-// Closes the device of every music player before the output closes.
-void SchliesseAlleMedienspieler();
+// Closes the music player and lets the synthesiser go before the output
+// closes.
+void BeendeMusik();
 
 }  // namespace pernola::platform::intern

@@ -7,50 +7,168 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cmath>
 #include <mutex>
-#include <vector>
+#include <optional>
+#include <thread>
 
 #include "audio.h"
 #include "audio_intern.h"
-#include "midilaenge.h"
+#include "midistueck.h"
+#include "synthesizer.h"
 
 namespace pernola::platform {
 
-namespace {
+// The music's side of the audio output, one for the process. The GUI thread
+// (the player's commands) and the audio thread (the mixer's music hook, which
+// renders the synthesiser buffer by buffer) share the fields below the lock,
+// and touch them only while holding it: the hook for one buffer (about a
+// millisecond), a command for a few assignments. The SoundFont is loaded on
+// a thread of its own, outside the lock, and handed over under it.
+//
+// The only way back to the GUI thread is the end report: the hook posts
+// AmEnde(lauf) to the player as a queued call. A player numbers its runs
+// (every Open, Stop, Close and stop at the end starts a new one), so a report
+// that arrives after a later command is recognised and dropped.
+class Musikausgabe {
+public:
+    static Musikausgabe& Die() {
+        static Musikausgabe ausgabe;
+        return ausgabe;
+    }
+    ~Musikausgabe() { WarteAufLader(); }
 
-// What the audio thread needs to know of the music in the mixer. The GUI
-// thread changes it only between mixer calls, never while calling SDL_mixer
-// (the audio thread takes this lock inside SDL's own audio lock).
-struct Mischstand {
-    Medienspieler* spieler = nullptr;  // the player whose piece is in the mixer
-    std::uint64_t nummer = 0;          // the run the mixer is playing
-    std::int64_t frames = 0;           // frames mixed since the start of the piece
-    std::int64_t endFrames = 0;        // length of the piece; 0 when unknown
-    int bytesProFrame = 4;
+    // Whether the synthesiser is there or on its way; starts loading it at
+    // the first call. False when there is no SoundFont or loading it failed.
+    bool Bereit() {
+        {
+            std::lock_guard lock(sperre_);
+            if (synth_) return true;
+            if (ladenFehlgeschlagen_) return false;
+        }
+        if (lader_.joinable()) return true;
+        const std::optional<QString> soundfont = SoundFontPfad();
+        const Ausgabeformat format = AktuellesAusgabeformat();
+        if (!soundfont || format.frequenz <= 0) return false;
+        {
+            std::lock_guard lock(sperre_);
+            kanaele_ = std::max(1, format.bytesProFrame / 2);  // 16-bit samples
+        }
+        Mix_HookMusic(&Musikausgabe::Haken, this);
+        lader_ = std::thread([this, pfad = *soundfont, frequenz = format.frequenz] {
+            std::unique_ptr<Synthesizer> synth = Synthesizer::Lade(pfad, frequenz);
+            std::lock_guard lock(sperre_);
+            if (!synth) {
+                ladenFehlgeschlagen_ = true;
+                return;
+            }
+            synth->Setze(stueck_);
+            synth_ = std::move(synth);
+        });
+        return true;
+    }
+
+    // Puts the player's piece in place, silent, at its start.
+    void Lege(Medienspieler* spieler, std::shared_ptr<const MidiStueck> stueck, std::uint64_t lauf) {
+        std::lock_guard lock(sperre_);
+        spieler_ = spieler;
+        stueck_ = std::move(stueck);
+        spielt_ = false;
+        lauf_ = lauf;
+        if (synth_) synth_->Setze(stueck_);
+    }
+
+    // Plays on from where the piece stands.
+    void Spiele(const Medienspieler* spieler, std::uint64_t lauf) {
+        std::lock_guard lock(sperre_);
+        if (spieler_ != spieler) return;
+        spielt_ = true;
+        lauf_ = lauf;
+    }
+
+    // Silences at once; the piece keeps its place or goes back to its start.
+    void Halte(const Medienspieler* spieler, std::uint64_t lauf, bool zumAnfang) {
+        std::lock_guard lock(sperre_);
+        if (spieler_ != spieler) return;
+        spielt_ = false;
+        lauf_ = lauf;
+        if (!synth_) return;
+        if (zumAnfang)
+            synth_->ZumAnfang();
+        else
+            synth_->Verstumme();
+    }
+
+    void Entferne(const Medienspieler* spieler) {
+        std::lock_guard lock(sperre_);
+        if (spieler_ != spieler) return;
+        spieler_ = nullptr;
+        spielt_ = false;
+        stueck_.reset();
+        if (synth_) synth_->Setze(nullptr);
+    }
+
+    // Before the output closes: closes the open player, waits for a load in
+    // progress and lets the synthesiser go.
+    void Beende() {
+        Medienspieler* offen = nullptr;
+        {
+            std::lock_guard lock(sperre_);
+            offen = spieler_;
+        }
+        if (offen != nullptr) offen->Schliesse();
+        Mix_HookMusic(nullptr, nullptr);
+        WarteAufLader();
+        std::lock_guard lock(sperre_);
+        synth_.reset();
+        ladenFehlgeschlagen_ = false;
+    }
+
+private:
+    Musikausgabe() = default;
+
+    void WarteAufLader() {
+        if (lader_.joinable()) lader_.join();
+    }
+
+    // The mixer's music hook, on the audio thread. The mixer has filled the
+    // buffer with silence; effects are mixed over it afterwards.
+    static void Haken(void* selbst, Uint8* strom, int bytes) {
+        auto& a = *static_cast<Musikausgabe*>(selbst);
+        std::lock_guard lock(a.sperre_);
+        if (!a.spielt_ || !a.synth_) return;
+        const int frames = bytes / (2 * a.kanaele_);
+        const int enden = a.synth_->Rendere(reinterpret_cast<std::int16_t*>(strom), frames, a.kanaele_);
+        if (enden > 0 && a.spieler_ != nullptr) {
+            Medienspieler* spieler = a.spieler_;
+            const std::uint64_t lauf = a.lauf_;
+            QMetaObject::invokeMethod(spieler, [spieler, lauf] { spieler->AmEnde(lauf); }, Qt::QueuedConnection);
+        }
+    }
+
+    std::mutex sperre_;
+    // Guarded by sperre_.
+    std::unique_ptr<Synthesizer> synth_;  // loaded once, kept until the output closes
+    bool ladenFehlgeschlagen_ = false;
+    std::shared_ptr<const MidiStueck> stueck_;
+    Medienspieler* spieler_ = nullptr;  // the player whose piece is in place
+    std::uint64_t lauf_ = 0;            // its run, stamped on end reports
+    bool spielt_ = false;
+    int kanaele_ = 2;
+    // GUI thread only.
+    std::thread lader_;
 };
-std::mutex sperre;
-Mischstand misch;
-
-std::uint64_t zaehler = 0;                 // GUI thread
-std::vector<Medienspieler*> alleSpieler;   // GUI thread
-
-}  // namespace
 
 namespace intern {
 
-void SchliesseAlleMedienspieler() {
-    for (Medienspieler* spieler : std::vector<Medienspieler*>(alleSpieler)) spieler->Close();
-}
+void BeendeMusik() { Musikausgabe::Die().Beende(); }
 
 }  // namespace intern
 
-Medienspieler::Medienspieler(QObject* parent) : QObject(parent) { alleSpieler.push_back(this); }
+Medienspieler::Medienspieler(QObject* parent) : QObject(parent) {}
 
-Medienspieler::~Medienspieler() {
-    alleSpieler.erase(std::remove(alleSpieler.begin(), alleSpieler.end(), this), alleSpieler.end());
-    Schliesse();
-}
+Medienspieler::~Medienspieler() { Schliesse(); }
+
+double Medienspieler::Length() const { return stueck_ ? stueck_->sekunden : 0.0; }
 
 void Medienspieler::SetNotify(bool wert) {
     notify_ = wert;
@@ -79,113 +197,44 @@ void Medienspieler::BeendeWarten(NotifyWert wert) {
     MeldeSpaeter(wert);
 }
 
-void Medienspieler::NeueNummer(bool zaehlerAufNull) {
-    nummer_ = ++zaehler;
-    std::lock_guard lock(sperre);
-    misch.spieler = this;
-    misch.nummer = nummer_;
-    if (zaehlerAufNull) misch.frames = 0;
+void Medienspieler::PruefeGeoeffnet() const {
+    if (!stueck_) throw MedienFehler("Kein Gerät geöffnet");
 }
 
 void Medienspieler::Schliesse() {
-    if (musik_ == nullptr) return;
-    {
-        std::lock_guard lock(sperre);
-        if (misch.spieler == this) misch.spieler = nullptr;
-    }
-    // The output closes only after every player has closed (BeendeAudio).
-    Mix_FreeMusic(musik_);
-    musik_ = nullptr;
+    if (!stueck_) return;
+    Musikausgabe::Die().Entferne(this);
+    stueck_.reset();
     modus_ = Modus::NichtBereit;
-    stelle_ = Stelle::Anfang;
-    mischerLaeuftWeiter_ = false;
-}
-
-void Medienspieler::Close() {
-    const bool melden = NimmMarke(false);
-    error_ = 0;
-    if (musik_ == nullptr) return;
-    BeendeWarten(NotifyWert::Aborted);
-    Schliesse();
-    if (melden) MeldeSpaeter(NotifyWert::Successful);
+    ++lauf_;
 }
 
 void Medienspieler::Open() {
     const bool melden = NimmMarke(false);
     BeendeWarten(NotifyWert::Aborted);
     Schliesse();
-    error_ = 1;
     if (!StarteAudio()) throw MedienFehler("Kein Audiogerät");
     QFile datei(fileName_);
     if (fileName_.isEmpty() || !datei.open(QIODevice::ReadOnly))
         throw MedienFehler("Datei nicht lesbar: " + fileName_.toStdString());
-    dauer_ = MidiSpieldauer(datei.readAll()).value_or(-1.0);
-    datei.close();
-    musik_ = Mix_LoadMUS(QFile::encodeName(fileName_).constData());
-    if (musik_ == nullptr) throw MedienFehler(Mix_GetError());
-    if (dauer_ < 0 && Mix_GetMusicType(musik_) == MUS_MID) {
-        // The synthesiser takes any file named .mid and falls silent on
-        // playing; a sequencer refuses to open what is no MIDI file.
-        Mix_FreeMusic(musik_);
-        musik_ = nullptr;
-        throw MedienFehler("Keine MIDI-Datei: " + fileName_.toStdString());
-    }
-
-    const Ausgabeformat format = AktuellesAusgabeformat();
-    {
-        std::lock_guard lock(sperre);
-        misch.spieler = this;
-        misch.frames = 0;
-        misch.bytesProFrame = std::max(1, format.bytesProFrame);
-        misch.endFrames = dauer_ > 0 ? std::llround(dauer_ * format.frequenz) : 0;
-    }
-    Mix_HookMusicFinished(&Medienspieler::MusikBeendet);
-    Mix_SetPostMix(&Medienspieler::NachDemMischen, nullptr);
-    error_ = 0;
+    std::optional<MidiStueck> stueck = LiesMidiStueck(datei.readAll());
+    if (!stueck) throw MedienFehler("Keine MIDI-Datei: " + fileName_.toStdString());
+    if (!Musikausgabe::Die().Bereit()) throw MedienFehler("Kein MIDI-Synthesizer");
+    stueck_ = std::make_shared<const MidiStueck>(std::move(*stueck));
+    Musikausgabe::Die().Lege(this, stueck_, ++lauf_);
     modus_ = Modus::Gestoppt;
-    stelle_ = Stelle::Anfang;
     if (melden) MeldeSpaeter(NotifyWert::Successful);
-}
-
-void Medienspieler::PruefeGeoeffnet() {
-    if (musik_ != nullptr) return;
-    error_ = 1;
-    throw MedienFehler("Kein Gerät geöffnet");
 }
 
 void Medienspieler::Play() {
     const bool melden = NimmMarke(true);
     PruefeGeoeffnet();
-    error_ = 0;
     BeendeWarten(melden ? NotifyWert::Superseded : NotifyWert::Aborted);
     if (modus_ != Modus::Spielt) {
-        int ergebnis = 0;
-        if (stelle_ == Stelle::Ende && mischerLaeuftWeiter_) {
-            // The mixer went on from the start at the end: that is the rewind.
-            NeueNummer(false);
-        } else if (stelle_ == Stelle::Mitte) {
-            NeueNummer(false);
-            Mix_ResumeMusic();
-        } else {
-            // A piece held at its end goes first; its finish report is then
-            // out of date.
-            Mix_HaltMusic();
-            NeueNummer(true);
-            // With a known length the mixer loops on its own, so that a new
-            // Play at the end continues seamlessly; the end is marked by
-            // counting frames (NachDemMischen).
-            ergebnis = Mix_PlayMusic(musik_, dauer_ > 0 ? -1 : 0);
-            Mix_ResumeMusic();
-        }
-        mischerLaeuftWeiter_ = false;
-        if (ergebnis != 0) {
-            error_ = 1;
-            stelle_ = Stelle::Anfang;
-            if (melden) MeldeSpaeter(NotifyWert::Failure);
-            return;
-        }
+        // After the end the piece is already going on from its start: the
+        // run goes on with it.
         modus_ = Modus::Spielt;
-        stelle_ = Stelle::Mitte;
+        Musikausgabe::Die().Spiele(this, lauf_);
     }
     wartet_ = melden;
 }
@@ -193,60 +242,30 @@ void Medienspieler::Play() {
 void Medienspieler::Stop() {
     const bool melden = NimmMarke(false);
     PruefeGeoeffnet();
-    error_ = 0;
     BeendeWarten(NotifyWert::Aborted);
-    if (modus_ == Modus::Spielt || mischerLaeuftWeiter_) {
-        NeueNummer(false);
-        Mix_PauseMusic();
-        if (modus_ == Modus::Spielt) stelle_ = Stelle::Mitte;
-        modus_ = Modus::Gestoppt;
-        mischerLaeuftWeiter_ = false;
-    }
+    modus_ = Modus::Gestoppt;
+    Musikausgabe::Die().Halte(this, ++lauf_, false);
     if (melden) MeldeSpaeter(NotifyWert::Successful);
 }
 
-void Medienspieler::AmEnde(std::uint64_t nummer, bool mischerLaeuftWeiter) {
-    if (nummer != nummer_ || modus_ != Modus::Spielt) return;
+void Medienspieler::Close() {
+    const bool melden = NimmMarke(false);
+    if (!stueck_) return;
+    BeendeWarten(NotifyWert::Aborted);
+    Schliesse();
+    if (melden) MeldeSpaeter(NotifyWert::Successful);
+}
+
+void Medienspieler::AmEnde(std::uint64_t lauf) {
+    if (lauf != lauf_ || modus_ != Modus::Spielt) return;  // reported before a later command
     modus_ = Modus::Gestoppt;
-    stelle_ = Stelle::Ende;
-    mischerLaeuftWeiter_ = mischerLaeuftWeiter;
     if (wartet_) {
         wartet_ = false;
         notifyValue_ = NotifyWert::Successful;
         emit OnNotify(NotifyWert::Successful);
     }
-    if (modus_ != Modus::Spielt && mischerLaeuftWeiter_ && musik_ != nullptr) {
-        // Nobody played on: hold the piece at its end.
-        NeueNummer(false);
-        Mix_PauseMusic();
-        mischerLaeuftWeiter_ = false;
-    }
-}
-
-void Medienspieler::Melde(Medienspieler* spieler, std::uint64_t nummer, bool mischerLaeuftWeiter) {
-    QMetaObject::invokeMethod(
-        spieler, [spieler, nummer, mischerLaeuftWeiter] { spieler->AmEnde(nummer, mischerLaeuftWeiter); },
-        Qt::QueuedConnection);
-}
-
-void Medienspieler::MusikBeendet() {
-    // SDL_mixer calls this on its audio thread when a piece has run out, and
-    // inside Mix_HaltMusic on the caller's thread.
-    std::lock_guard lock(sperre);
-    if (misch.spieler != nullptr) Melde(misch.spieler, misch.nummer, false);
-}
-
-void Medienspieler::NachDemMischen(void*, std::uint8_t*, int laenge) {
-    // Runs on the audio thread after each mixing buffer, inside SDL's audio
-    // lock, so the music cannot start or stop while it counts.
-    if (!Mix_PlayingMusic() || Mix_PausedMusic()) return;
-    std::lock_guard lock(sperre);
-    if (misch.spieler == nullptr || misch.endFrames <= 0) return;
-    misch.frames += laenge / misch.bytesProFrame;
-    if (misch.frames >= misch.endFrames) {
-        misch.frames -= misch.endFrames;
-        Melde(misch.spieler, misch.nummer, true);
-    }
+    // Without a Play in the handler the piece stops, back at its start.
+    if (modus_ != Modus::Spielt && stueck_) Musikausgabe::Die().Halte(this, ++lauf_, true);
 }
 
 }  // namespace pernola::platform

@@ -1,44 +1,52 @@
-// The media player: plays one music file (a MIDI piece) over SDL2_mixer with
-// the commands and completion notifications of a media control device.
+// The media player: plays one music file (a MIDI piece) with the commands and
+// completion notifications of a media control device. The program loops the
+// piece with it: Open, Notify := true, Play, and Play again on every
+// notification while Notify is true.
 //
-// Commands (all on the GUI thread):
-//   Open   closes a device that is still open, then opens FileName, positioned
-//          at the start; throws MedienFehler when the file cannot be played.
-//   Play   throws MedienFehler when no device is open. At the end of the piece
-//          it first rewinds to the start (automatic rewind), after a Stop it
-//          goes on from where it stopped. Returns at once; the piece plays to
-//          its end and stops there.
-//   Stop   throws MedienFehler when no device is open; silences at once.
-//   Close  closes the device (also done by the destructor, silently).
+// Commands (all on the GUI thread; none of them waits for the synthesiser):
+//   Open   closes what is open, then opens FileName at its start; throws
+//          MedienFehler when there is no audio output or no SoundFont, or the
+//          file is no readable MIDI file.
+//   Play   throws MedienFehler when nothing is open. Plays on from where the
+//          piece stands: its start after Open and after its end. Returns at
+//          once.
+//   Stop   throws MedienFehler when nothing is open; silences at once, the
+//          piece keeps its place.
+//   Close  closes (also done by the destructor).
 //
-// Notifications. Notify holds a value and a mark that it was set since the
-// last command. The next command asks for a completion notification exactly
-// when the value is true; Play also asks for one when Notify was not set
-// since the previous command. A Play that asked for one is answered by
-// OnNotify(Successful) when the piece reaches its end, by Superseded when a
-// later Play asking for a notification takes over, by Aborted when Stop,
-// Close, Open or a Play without notification interrupts it, and by Failure
-// when playing could not start. Open and Stop that asked for one answer
-// Successful once done. Every notification arrives later as its own event of
-// the GUI thread's event loop, never inside the command.
+// Notify holds a value and a mark that it was set since the last command.
+// The next command asks for a completion notification exactly when the value
+// is true; Play also asks for one when Notify was not set since the previous
+// command. A Play that asked for one is answered by OnNotify(Successful) when
+// the piece reaches its end, by Superseded when a later Play asking for a
+// notification takes over, and by Aborted when Stop, Close, Open or a Play
+// without notification comes first. Open and Stop that asked for one answer
+// Successful. Every notification arrives later as its own event of the GUI
+// thread's event loop, never inside a command.
 //
-// At the end of a piece the mixer goes straight on with the start of the
-// piece; a Play issued while OnNotify(Successful) is being delivered (a
-// direct connection) therefore continues without the smallest gap. Without
-// such a Play the player stops at the end.
+// At its end the piece goes straight on from its start, its last notes still
+// sounding; a Play made while OnNotify(Successful) is delivered (a direct
+// connection) keeps it going without the smallest seam. Without such a Play
+// the player stops, the piece back at its start.
 //
-// The mixer plays one music at a time: a program has one player.
+// The synthesiser and its SoundFont are loaded once, on a thread of their
+// own, at the first Open; until they are there the piece waits at its start
+// in silence. A SoundFont that passes the checks of Open and still cannot be
+// loaded leaves the music silent, and every later Open fails.
+//
+// The output plays one piece at a time: a program has one player.
 #pragma once
 
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 
-struct _Mix_Music;
-
 namespace pernola::platform {
+
+struct MidiStueck;
 
 // A media command that failed: no device open, or a file that cannot be played.
 class MedienFehler : public std::runtime_error {
@@ -65,13 +73,9 @@ public:
 
     // The kind of the last notification delivered.
     NotifyWert NotifyValue() const { return notifyValue_; }
-    // 0 when the last command succeeded; Play keeps its failure here instead
-    // of throwing.
-    int Error() const { return error_; }
     Modus Mode() const { return modus_; }
-    // Playing time of the open piece in seconds, or a negative value when it
-    // is not known.
-    double Length() const { return dauer_; }
+    // Playing time of the open piece in seconds; 0 when nothing is open.
+    double Length() const;
 
     void Open();
     void Play();
@@ -82,33 +86,26 @@ signals:
     void OnNotify(pernola::platform::Medienspieler::NotifyWert wert);
 
 private:
-    enum class Stelle { Anfang, Mitte, Ende };
-
+    // Takes the Notify mark: whether this command asks for a notification.
     bool NimmMarke(bool standard);
-    // Throws MedienFehler (and records the error) when no device is open.
-    void PruefeGeoeffnet();
+    void PruefeGeoeffnet() const;
     void MeldeSpaeter(NotifyWert wert);
+    // Answers a Play that waits for its notification.
     void BeendeWarten(NotifyWert wert);
     void Schliesse();
-    void NeueNummer(bool zaehlerAufNull);
-    void AmEnde(std::uint64_t nummer, bool mischerLaeuftWeiter);
+    // The audio thread reports that run `lauf` passed the end of the piece.
+    void AmEnde(std::uint64_t lauf);
 
-    static void MusikBeendet();
-    static void NachDemMischen(void* udata, std::uint8_t* strom, int laenge);
-    static void Melde(Medienspieler* spieler, std::uint64_t nummer, bool mischerLaeuftWeiter);
+    friend class Musikausgabe;
 
     QString fileName_;
     bool notify_ = false;
     bool notifyGesetzt_ = false;
     NotifyWert notifyValue_ = NotifyWert::Successful;
-    int error_ = 0;
-    _Mix_Music* musik_ = nullptr;
-    double dauer_ = -1.0;
     Modus modus_ = Modus::NichtBereit;
-    Stelle stelle_ = Stelle::Anfang;
-    bool mischerLaeuftWeiter_ = false;  // at the end, the mixer has gone on from the start
-    bool wartet_ = false;               // a Play waits for its notification
-    std::uint64_t nummer_ = 0;          // number of the playing run this player expects
+    std::shared_ptr<const MidiStueck> stueck_;  // the open piece
+    bool wartet_ = false;                       // a Play waits for its notification
+    std::uint64_t lauf_ = 0;                    // this player's playing run; see AmEnde
 };
 
 }  // namespace pernola::platform

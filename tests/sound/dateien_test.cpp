@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QString>
 #include <QtEndian>
 
@@ -15,7 +16,7 @@
 #include "audio.h"
 #include "hoerprobe.h"
 #include "klang.h"
-#include "midilaenge.h"
+#include "midistueck.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ TEST(Dateien, MusikstueckeDauernEinBisDreiMinuten) {
 
 TEST(Dateien, MusikstueckeKlingenUeberDenSynthesizer) {
     if (hoerprobe::Treiber() != "disk") GTEST_SKIP() << "needs SDL_AUDIODRIVER=disk";
+    QTemporaryDir verzeichnis;
+    ASSERT_TRUE(hoerprobe::LadeSynthesizer(verzeichnis.path()));
     pernola::platform::Medienspieler spieler;
     for (int n = 1; n <= 4; ++n) {
         const QString datei = pernola::MusikDatei(pernola::MusikBasisVon(Verzeichnis), n);

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QThread>
 
+#include "medienspieler.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -200,6 +202,24 @@ inline QByteArray Wave(int ms, double frequenz = 440.0) {
 inline bool Schreibe(const QString& pfad, const QByteArray& daten) {
     QFile f(pfad);
     return f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size();
+}
+
+// Plays a short piece until it has ended: the music's synthesiser, which
+// the first Open loads on a thread of its own, is there afterwards, and music
+// sounds from the moment it starts. Its sound has left the output then.
+inline bool LadeSynthesizer(const QString& ordner) {
+    const QString datei = ordner + "/vorlauf.mid";
+    if (!Schreibe(datei, Midi(19, {{0, 96, 60}}, 96))) return false;
+    pernola::platform::Medienspieler spieler;
+    bool zuEnde = false;
+    QObject::connect(&spieler, &pernola::platform::Medienspieler::OnNotify, [&zuEnde] { zuEnde = true; });
+    spieler.SetFileName(datei);
+    spieler.Open();
+    spieler.Play();
+    if (!WarteBis([&zuEnde] { return zuEnde; }, 5000)) return false;
+    spieler.Close();
+    Mitschnitt::UeberspringeGepuffertes();
+    return true;
 }
 
 }  // namespace hoerprobe

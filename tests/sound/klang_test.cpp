@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <csignal>
@@ -12,6 +14,8 @@
 #include "audio.h"
 #include "hoerprobe.h"
 #include "klang.h"
+#include "midistueck.h"
+#include "synthesizer.h"
 
 using hoerprobe::Hoerbar;
 using hoerprobe::Mitschnitt;
@@ -27,6 +31,7 @@ protected:
         if (hoerprobe::Treiber() != "disk") GTEST_SKIP() << "needs SDL_AUDIODRIVER=disk";
         ASSERT_TRUE(verzeichnis.isValid());
         ASSERT_EQ(pernola::WaveGeraete(), 1);
+        ASSERT_TRUE(hoerprobe::LadeSynthesizer(verzeichnis.path()));
     }
     void TearDown() override { pernola::platform::BeendeAudio(); }
 
@@ -134,6 +139,70 @@ TEST_F(MitAudio, MusikSpieltInSchleifeOhneLueckeBisZumStop) {
     EXPECT_LE(Mitschnitt::Hoere(500), Still);
     EXPECT_EQ(meldungen, std::vector{Medienspieler::NotifyWert::Aborted});  // and it did not play again
     EXPECT_EQ(spieler.Mode(), Medienspieler::Modus::Gestoppt);
+}
+
+TEST_F(MitAudio, DasSpielSpieltWasDerSynthesizerAlleinRendert) {
+    // What the game plays is what tools/sound renders offline for the sound
+    // checks, sample for sample, across the loop point too: a piano note
+    // that ends with the pass rings on into the next one.
+    const QByteArray midi = hoerprobe::Midi(0, {{0, 200, 60}, {240, 200, 64}, {480, 96, 67}}, 576);
+    Medienspieler spieler;
+    QObject::connect(&spieler, &Medienspieler::OnNotify, [&] { pernola::MediaPlayerNotify(spieler); });
+    const qint64 von = Mitschnitt::Stand();
+    ASSERT_TRUE(pernola::MusikStart(spieler, Datei("Sound1.mid", midi)));
+    Warte(1900);
+    pernola::MusikStop(spieler);
+    const auto gespielt = Mitschnitt::Proben(von, Mitschnitt::Stand());
+
+    const auto stueck = pernola::platform::LiesMidiStueck(midi);
+    ASSERT_TRUE(stueck.has_value());
+    auto synth = pernola::platform::Synthesizer::Lade(*pernola::platform::SoundFontPfad(), Mitschnitt::Frequenz);
+    ASSERT_NE(synth, nullptr);
+    synth->Setze(std::make_shared<const pernola::platform::MidiStueck>(*stueck));
+    std::vector<std::int16_t> gerendert(2 * 1024 * 56);  // 1.3 s
+    for (std::size_t i = 0; i < gerendert.size(); i += 2 * 1024) synth->Rendere(gerendert.data() + i, 1024, 2);
+
+    // FluidSynth starts a voice in a fresh slot a little differently from
+    // one it has used before (the game's synthesiser has played before): the
+    // first notes differ in their attack, everything after agrees closely.
+    // The capture is aligned on the render where they agree best.
+    const std::size_t vergleich = 2 * Mitschnitt::Frequenz / 4;  // from a quarter second into the piece
+    const std::size_t n = gerendert.size() - vergleich;
+    auto abweichung = [&](std::size_t versatz) {
+        double signal = 0, fehler = 0;
+        for (std::size_t i = vergleich; i < gerendert.size(); ++i) {
+            const double x = gerendert[i];
+            signal += x * x;
+            fehler += (gespielt[versatz + i] - x) * (gespielt[versatz + i] - x);
+        }
+        return 10 * std::log10(fehler / signal);
+    };
+    ASSERT_GT(gespielt.size(), gerendert.size() + 2 * 8192);
+    double beste = 100;
+    for (std::size_t versatz = 0; versatz < 2 * 8192; versatz += 2) beste = std::min(beste, abweichung(versatz));
+    EXPECT_LT(beste, -35.0) << "dB difference over " << n / 2 << " frames";
+    // The pass is 0.6 s: the loop point lies inside, and the ringing note
+    // leaves no silence around it.
+    const std::size_t ende = 2 * static_cast<std::size_t>(0.6 * Mitschnitt::Frequenz);
+    int leise = 32767;
+    for (std::size_t i = ende - 400; i < ende + 400; ++i) leise = std::min(leise, std::abs(static_cast<int>(gerendert[i])));
+    double energie = 0;
+    for (std::size_t i = ende - 4410; i < ende + 4410; ++i) energie += static_cast<double>(gerendert[i]) * gerendert[i];
+    EXPECT_GT(std::sqrt(energie / 8820), 300.0) << "the note rings over the loop point";
+}
+
+TEST_F(MitAudio, OhneSoundFontScheitertDerStartSofort) {
+    // No synthesiser loaded yet, and the only SoundFont allowed is no
+    // SoundFont: the start fails at once, with the message of the program.
+    pernola::platform::BeendeAudio();
+    const QString falsch = Datei("kein.sf2", "RIFF....WAVE");
+    qputenv("SDL_SOUNDFONTS", falsch.toLocal8Bit());
+    Medienspieler spieler;
+    EXPECT_FALSE(pernola::MusikStart(spieler, Datei("Sound1.mid", Orgelstueck())));
+    EXPECT_EQ(spieler.Mode(), Medienspieler::Modus::NichtBereit);
+    qunsetenv("SDL_SOUNDFONTS");
+    EXPECT_TRUE(pernola::MusikStart(spieler, Datei("Sound2.mid", Orgelstueck())));
+    pernola::MusikStop(spieler);
 }
 
 TEST_F(MitAudio, NeuerStartBeginntVonVorn) {

@@ -28,6 +28,7 @@ protected:
         if (hoerprobe::Treiber() != "disk") GTEST_SKIP() << "needs SDL_AUDIODRIVER=disk";
         ASSERT_TRUE(verzeichnis.isValid());
         QObject::connect(&spieler, &Medienspieler::OnNotify, [this](Wert w) { meldungen.push_back(w); });
+        ASSERT_TRUE(hoerprobe::LadeSynthesizer(verzeichnis.path()));
     }
     void TearDown() override { pernola::platform::BeendeAudio(); }
 
@@ -94,7 +95,6 @@ TEST_F(Spielerprobe, BefehlsfolgenUndIhreMeldungen) {
         }
         EXPECT_EQ(meldungen, f.meldungen);
         EXPECT_EQ(spieler.Mode(), f.modus);
-        EXPECT_EQ(spieler.Error(), 0);
         if (!f.meldungen.empty()) {
             EXPECT_EQ(spieler.NotifyValue(), f.meldungen.back());
         }

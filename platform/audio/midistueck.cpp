@@ -1,4 +1,4 @@
-#include "midilaenge.h"
+#include "midistueck.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -61,9 +61,15 @@ private:
     bool ok_ = true;
 };
 
-// Walks one track chunk: collects its tempo changes and returns the tick of
-// its end, or -1 when the track is malformed.
-std::int64_t LiesSpur(Leser& spur, std::map<std::int64_t, std::uint32_t>& tempi) {
+// A channel message at its tick, before the tempo map turns ticks into time.
+struct Roh {
+    std::int64_t tick;
+    MidiEreignis ereignis;
+};
+
+// Walks one track chunk: collects its tempo changes and channel messages and
+// returns the tick of its end, or -1 when the track is malformed.
+std::int64_t LiesSpur(Leser& spur, std::map<std::int64_t, std::uint32_t>& tempi, std::vector<Roh>& ereignisse) {
     std::int64_t tick = 0;
     std::uint32_t laufstatus = 0;
     while (!spur.AmEnde()) {
@@ -82,26 +88,81 @@ std::int64_t LiesSpur(Leser& spur, std::map<std::int64_t, std::uint32_t>& tempi)
         } else if (status == 0xF0 || status == 0xF7) {
             spur.Ueberspringe(spur.Varlen());
         } else {
-            int datenbytes = 0;
+            std::uint32_t erstes = 0;
             if (status < 0x80) {
                 // Running status: this byte is already the first data byte.
                 if (laufstatus == 0) return -1;
+                erstes = status;
                 status = laufstatus;
-                datenbytes = -1;
+            } else {
+                erstes = spur.Byte();
             }
             laufstatus = status;
             const std::uint32_t art = status & 0xF0;
-            datenbytes += (art == 0xC0 || art == 0xD0) ? 1 : 2;
-            spur.Ueberspringe(static_cast<std::uint32_t>(datenbytes));
+            const std::uint32_t zweites = (art == 0xC0 || art == 0xD0) ? 0 : spur.Byte();
+            ereignisse.push_back({tick,
+                                  {0.0, static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(erstes & 0x7F),
+                                   static_cast<std::uint8_t>(zweites & 0x7F)}});
         }
         if (!spur.Ok()) return -1;
     }
     return tick;  // no end-of-track event: the track ends with its last event
 }
 
+// Turns ticks into seconds: through the tempo map, or by SMPTE frames.
+class Zeitachse {
+public:
+    Zeitachse(std::uint32_t teilung, const std::map<std::int64_t, std::uint32_t>& tempi) : teilung_(teilung) {
+        if (teilung & 0x8000) {
+            // SMPTE time: frames per second (as a negative byte) and ticks per frame.
+            const int bilder = 256 - static_cast<int>((teilung >> 8) & 0xFF);
+            const int proBild = static_cast<int>(teilung & 0xFF);
+            ok_ = bilder > 0 && proBild > 0;
+            smpte_ = (bilder == 29 ? 29.97 : bilder) * proBild;
+            return;
+        }
+        std::int64_t tick = 0;
+        double sekunden = 0.0;
+        std::uint32_t tempo = 500000;
+        abschnitte_.push_back({0, 0.0, tempo});
+        for (const auto& [wechsel, neu] : tempi) {
+            sekunden += Dauer(wechsel - tick, tempo);
+            tick = wechsel;
+            tempo = neu;
+            abschnitte_.push_back({tick, sekunden, tempo});
+        }
+    }
+
+    bool Ok() const { return ok_; }
+
+    double Sekunde(std::int64_t tick) const {
+        if (smpte_ > 0) return static_cast<double>(tick) / smpte_;
+        // The last tempo change at or before the tick.
+        auto nach = std::upper_bound(abschnitte_.begin(), abschnitte_.end(), tick,
+                                     [](std::int64_t t, const Abschnitt& a) { return t < a.tick; });
+        const Abschnitt& a = *std::prev(nach);
+        return a.sekunde + Dauer(tick - a.tick, a.tempo);
+    }
+
+private:
+    struct Abschnitt {
+        std::int64_t tick;
+        double sekunde;
+        std::uint32_t tempo;  // microseconds per quarter
+    };
+    double Dauer(std::int64_t ticks, std::uint32_t tempo) const {
+        return static_cast<double>(ticks) * tempo / (1e6 * teilung_);
+    }
+
+    std::uint32_t teilung_;
+    bool ok_ = true;
+    double smpte_ = 0.0;
+    std::vector<Abschnitt> abschnitte_;
+};
+
 }  // namespace
 
-std::optional<double> MidiSpieldauer(const QByteArray& datei) {
+std::optional<MidiStueck> LiesMidiStueck(const QByteArray& datei) {
     Leser kopf(datei, 0, datei.size());
     if (!kopf.Kennung("MThd")) return std::nullopt;
     const std::uint32_t kopflaenge = kopf.Zahl(4);
@@ -112,6 +173,7 @@ std::optional<double> MidiSpieldauer(const QByteArray& datei) {
     kopf.Ueberspringe(kopflaenge - 6);
 
     std::map<std::int64_t, std::uint32_t> tempi;  // tick -> microseconds per quarter
+    std::vector<Roh> roh;
     std::int64_t ende = 0;
     std::uint32_t gelesen = 0;
     qsizetype pos = kopf.Pos();
@@ -123,7 +185,7 @@ std::optional<double> MidiSpieldauer(const QByteArray& datei) {
         if (static_cast<qsizetype>(laenge) > datei.size() - anfang) return std::nullopt;
         if (istSpur) {
             Leser spur(datei, anfang, anfang + laenge);
-            const std::int64_t spurende = LiesSpur(spur, tempi);
+            const std::int64_t spurende = LiesSpur(spur, tempi, roh);
             if (spurende < 0) return std::nullopt;
             ende = std::max(ende, spurende);
             ++gelesen;
@@ -132,25 +194,27 @@ std::optional<double> MidiSpieldauer(const QByteArray& datei) {
     }
     if (gelesen < spuren) return std::nullopt;
 
-    if (teilung & 0x8000) {
-        // SMPTE time: frames per second (as a negative byte) and ticks per frame.
-        const int bilder = 256 - static_cast<int>((teilung >> 8) & 0xFF);
-        const int proBild = static_cast<int>(teilung & 0xFF);
-        if (bilder <= 0 || proBild == 0) return std::nullopt;
-        const double bps = bilder == 29 ? 29.97 : bilder;
-        return static_cast<double>(ende) / (bps * proBild);
+    // Tempo changes after the end do not count.
+    tempi.erase(tempi.lower_bound(ende), tempi.end());
+    const Zeitachse zeit(teilung, tempi);
+    if (!zeit.Ok()) return std::nullopt;
+    // Tracks were read one after the other: a stable sort by tick keeps the
+    // order of tracks and of the file at the same tick.
+    std::stable_sort(roh.begin(), roh.end(), [](const Roh& a, const Roh& b) { return a.tick < b.tick; });
+    MidiStueck ergebnis;
+    ergebnis.sekunden = zeit.Sekunde(ende);
+    ergebnis.ereignisse.reserve(roh.size());
+    for (Roh& r : roh) {
+        r.ereignis.sekunde = zeit.Sekunde(r.tick);
+        ergebnis.ereignisse.push_back(r.ereignis);
     }
-    double sekunden = 0.0;
-    std::int64_t tick = 0;
-    std::uint32_t tempo = 500000;
-    for (const auto& [wechsel, neu] : tempi) {
-        if (wechsel >= ende) break;
-        sekunden += static_cast<double>(wechsel - tick) * tempo / (1e6 * teilung);
-        tick = wechsel;
-        tempo = neu;
-    }
-    sekunden += static_cast<double>(ende - tick) * tempo / (1e6 * teilung);
-    return sekunden;
+    return ergebnis;
+}
+
+std::optional<double> MidiSpieldauer(const QByteArray& datei) {
+    const auto stueck = LiesMidiStueck(datei);
+    if (!stueck) return std::nullopt;
+    return stueck->sekunden;
 }
 
 }  // namespace pernola::platform

@@ -1,4 +1,5 @@
-// The playing time of MIDI files, which marks where a piece ends.
+// Reading MIDI files: the playing time, which marks where a piece ends, and
+// the timed messages the synthesiser plays.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -8,7 +9,7 @@
 #include <vector>
 
 #include "hoerprobe.h"
-#include "midilaenge.h"
+#include "midistueck.h"
 
 namespace {
 
@@ -75,6 +76,48 @@ TEST(MidiSpieldauer, LiestDieDauerBisZumLetztenSpurende) {
             EXPECT_NEAR(*dauer, *f.sekunden, 1e-9);
         }
     }
+}
+
+TEST(MidiStueck, LiestDieKanalnachrichtenMitIhrerZeit) {
+    // Track 1: tempo 120, then 60 after one beat. Track 2: a note through the
+    // change in running status, a program change, pitch bend, and a
+    // system-exclusive message and a text that are passed over.
+    const QByteArray datei =
+        Datei(480, {Bytes({0x00}) + Tempo(500000) + Bytes({0x83, 0x60}) + Tempo(1000000) + Bytes({0x00}) + Ende,
+                    Bytes({0x00, 0xC1, 19, 0x00, 0x91, 60, 100, 0x87, 0x40, 60, 0, 0x00, 0xF0, 0x01, 0xF7, 0x00, 0xFF,
+                           0x01, 0x02, 'h', 'i', 0x83, 0x60, 0xE1, 0x00, 0x40}) +
+                        Bytes({0x00}) + Ende});
+    const auto stueck = pernola::platform::LiesMidiStueck(datei);
+    ASSERT_TRUE(stueck.has_value());
+    EXPECT_NEAR(stueck->sekunden, 0.5 + 1.0 + 1.0, 1e-9);
+    struct Erwartet {
+        double sekunde;
+        int status, daten1, daten2;
+    };
+    const std::vector<Erwartet> erwartet = {
+        {0.0, 0xC1, 19, 0}, {0.0, 0x91, 60, 100}, {1.5, 0x91, 60, 0}, {2.5, 0xE1, 0x00, 0x40}};
+    ASSERT_EQ(stueck->ereignisse.size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& e = stueck->ereignisse[i];
+        EXPECT_NEAR(e.sekunde, erwartet[i].sekunde, 1e-9);
+        EXPECT_EQ(e.status, erwartet[i].status);
+        EXPECT_EQ(e.daten1, erwartet[i].daten1);
+        EXPECT_EQ(e.daten2, erwartet[i].daten2);
+    }
+}
+
+TEST(MidiStueck, GleichzeitigesInDerOrdnungDerSpuren) {
+    // At the same tick, the first track's message comes first, and within a
+    // track the file's order holds (a note off before the next note on).
+    const QByteArray datei = Datei(480, {Bytes({0x83, 0x60, 0x90, 64, 90, 0x00}) + Ende,
+                                         Bytes({0x00, 0x91, 60, 90, 0x83, 0x60, 0x81, 60, 0, 0x00, 0x91, 60, 80, 0x00}) +
+                                             Ende});
+    const auto stueck = pernola::platform::LiesMidiStueck(datei);
+    ASSERT_TRUE(stueck.has_value());
+    std::vector<int> folge;
+    for (const auto& e : stueck->ereignisse) folge.push_back(e.status);
+    EXPECT_EQ(folge, (std::vector<int>{0x91, 0x90, 0x81, 0x91}));
 }
 
 }  // namespace

@@ -1,0 +1,191 @@
+#include "synthesizer.h"
+
+#include <QFile>
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pernola::platform {
+
+namespace {
+
+// General MIDI SoundFonts in the places Linux distributions install them,
+// the one the music was voiced for first.
+constexpr const char* SoundFonts[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf3/default-GM.sf3",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/soundfonts/default.sf2",
+    "/usr/share/soundfonts/FluidR3_GM.sf2",
+    "/usr/share/soundfonts/default.sf3",
+};
+
+// The music's level: FluidSynth's master gain. The pieces are levelled for
+// it (tools/sound).
+constexpr double Verstaerkung = 1.0;
+
+// FluidSynth renders in blocks of 64 frames; events are sent at the block
+// in which they fall, within 1.5 ms.
+constexpr int Block = 64;
+
+bool IstSoundFont(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return false;
+    const QByteArray kopf = datei.read(12);
+    return kopf.size() == 12 && kopf.startsWith("RIFF") && kopf.mid(8, 4) == "sfbk";
+}
+
+void Schweige(int, const char*, void*) {}
+
+std::int16_t Probe(float wert) {
+    return static_cast<std::int16_t>(std::lround(std::clamp(wert, -1.0f, 1.0f) * 32767.0f));
+}
+
+}  // namespace
+
+std::optional<QString> SoundFontPfad() {
+    const QString eigene = qEnvironmentVariable("SDL_SOUNDFONTS");
+    if (!eigene.isEmpty()) {
+        const QString erste = eigene.section(';', 0, 0);
+        if (IstSoundFont(erste)) return erste;
+        return std::nullopt;
+    }
+    for (const char* pfad : SoundFonts) {
+        const QString p = QString::fromUtf8(pfad);
+        if (IstSoundFont(p)) return p;
+    }
+    return std::nullopt;
+}
+
+struct Synthesizer::Zugang {
+    fluid_settings_t* einstellungen = nullptr;
+    fluid_synth_t* synth = nullptr;
+    ~Zugang() {
+        if (synth != nullptr) delete_fluid_synth(synth);
+        if (einstellungen != nullptr) delete_fluid_settings(einstellungen);
+    }
+};
+
+std::unique_ptr<Synthesizer> Synthesizer::Lade(const QString& soundfont, int frequenz) {
+    // FluidSynth reports on stderr; the program reports nothing.
+    for (int stufe : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(stufe, &Schweige, nullptr);
+    auto fluid = std::make_unique<Zugang>();
+    fluid->einstellungen = new_fluid_settings();
+    if (fluid->einstellungen == nullptr) return nullptr;
+    fluid_settings_setnum(fluid->einstellungen, "synth.sample-rate", frequenz);
+    fluid_settings_setnum(fluid->einstellungen, "synth.gain", Verstaerkung);
+    // Every call comes under the media player's lock or before it shares the
+    // synthesiser: FluidSynth's own lock is not needed.
+    fluid_settings_setint(fluid->einstellungen, "synth.threadsafe-api", 0);
+    fluid->synth = new_fluid_synth(fluid->einstellungen);
+    if (fluid->synth == nullptr) return nullptr;
+    if (fluid_synth_sfload(fluid->synth, QFile::encodeName(soundfont).constData(), 1) == FLUID_FAILED) return nullptr;
+    std::unique_ptr<Synthesizer> synth(new Synthesizer(std::move(fluid), frequenz));
+    // The first clearing of the effects sets up their buffers anew, which
+    // takes a while: done here, not on the audio thread.
+    synth->Verstumme();
+    std::int16_t stille[2 * Block];
+    synth->Rendere(stille, Block, 2);
+    return synth;
+}
+
+Synthesizer::Synthesizer(std::unique_ptr<Zugang> fluid, int frequenz) : fluid_(std::move(fluid)), frequenz_(frequenz) {}
+
+Synthesizer::~Synthesizer() = default;
+
+void Synthesizer::Setze(std::shared_ptr<const MidiStueck> stueck) {
+    stueck_ = std::move(stueck);
+    ereignisFrames_.clear();
+    laenge_ = 0;
+    if (stueck_) {
+        for (const MidiEreignis& e : stueck_->ereignisse) ereignisFrames_.push_back(std::llround(e.sekunde * frequenz_));
+        // A pass is at least one block, so that an empty piece cannot end
+        // more than once a block.
+        laenge_ = std::max<std::int64_t>(Block, std::llround(stueck_->sekunden * frequenz_));
+    }
+    fluid_synth_system_reset(fluid_->synth);
+    ZumAnfang();
+}
+
+void Synthesizer::ZumAnfang() {
+    Verstumme();
+    position_ = 0;
+    naechstes_ = 0;
+}
+
+void Synthesizer::Verstumme() {
+    fluid_synth_all_sounds_off(fluid_->synth, -1);
+    // Cuts the tails in reverb and chorus too. Setting the same rate again
+    // is the one call that clears them; FluidSynth marks it as deprecated in
+    // favour of the setting, which cannot clear anything.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#endif
+    fluid_synth_set_sample_rate(fluid_->synth, static_cast<float>(frequenz_));
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+}
+
+void Synthesizer::Sende(const MidiEreignis& e) {
+    fluid_synth_t* s = fluid_->synth;
+    const int kanal = e.status & 0x0F;
+    switch (e.status & 0xF0) {
+        case 0x80: fluid_synth_noteoff(s, kanal, e.daten1); break;
+        case 0x90:
+            if (e.daten2 == 0)
+                fluid_synth_noteoff(s, kanal, e.daten1);
+            else
+                fluid_synth_noteon(s, kanal, e.daten1, e.daten2);
+            break;
+        case 0xA0: fluid_synth_key_pressure(s, kanal, e.daten1, e.daten2); break;
+        case 0xB0: fluid_synth_cc(s, kanal, e.daten1, e.daten2); break;
+        case 0xC0: fluid_synth_program_change(s, kanal, e.daten1); break;
+        case 0xD0: fluid_synth_channel_pressure(s, kanal, e.daten1); break;
+        case 0xE0: fluid_synth_pitch_bend(s, kanal, e.daten1 | (e.daten2 << 7)); break;
+        default: break;
+    }
+}
+
+int Synthesizer::Rendere(std::int16_t* ziel, int frames, int kanaele) {
+    int enden = 0;
+    float links[Block];
+    float rechts[Block];
+    for (int fertig = 0; fertig < frames;) {
+        const int n = std::min(Block, frames - fertig);
+        if (stueck_) {
+            while (naechstes_ < ereignisFrames_.size() && ereignisFrames_[naechstes_] < position_ + n)
+                Sende(stueck_->ereignisse[naechstes_++]);
+        }
+        fluid_synth_write_float(fluid_->synth, n, links, 0, 1, rechts, 0, 1);
+        for (int i = 0; i < n; ++i) {
+            std::int16_t* frame = ziel + static_cast<std::ptrdiff_t>(fertig + i) * kanaele;
+            if (kanaele == 1) {
+                frame[0] = Probe((links[i] + rechts[i]) / 2);
+                continue;
+            }
+            frame[0] = Probe(links[i]);
+            frame[1] = Probe(rechts[i]);
+            std::fill(frame + 2, frame + kanaele, std::int16_t{0});
+        }
+        fertig += n;
+        if (stueck_) {
+            position_ += n;
+            if (position_ >= laenge_) {
+                // The end of the pass: the next one begins where this block
+                // overran it.
+                position_ -= laenge_;
+                naechstes_ = 0;
+                ++enden;
+            }
+        }
+    }
+    return enden;
+}
+
+}  // namespace pernola::platform

@@ -1,0 +1,100 @@
+// Renders a MIDI piece into a wave file through the game's own synthesiser
+// and sequencer (platform/audio), faster than real time: what the game plays,
+// sample for sample, from the moment the piece starts, looping at its end.
+//
+// Usage: pernola_musik_rendern FILE.mid OUT.wav SECONDS
+// Writes 16-bit stereo at 44.1 kHz with the SoundFont the game would use,
+// and prints the SoundFont, its loading time and the rendering speed.
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "midistueck.h"
+#include "synthesizer.h"
+
+namespace {
+
+constexpr int Frequenz = 44100;
+constexpr int Puffer = 1024;  // frames per call, as the game's mixer asks for them
+
+void Schreibe32(QByteArray& d, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) d.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+void Schreibe16(QByteArray& d, std::uint16_t v) {
+    d.append(static_cast<char>(v & 0xFF));
+    d.append(static_cast<char>(v >> 8));
+}
+
+QByteArray Wave(const std::vector<std::int16_t>& proben) {
+    const auto bytes = static_cast<std::uint32_t>(proben.size() * 2);
+    QByteArray d("RIFF");
+    Schreibe32(d, 36 + bytes);
+    d.append("WAVEfmt ");
+    Schreibe32(d, 16);
+    Schreibe16(d, 1);
+    Schreibe16(d, 2);
+    Schreibe32(d, Frequenz);
+    Schreibe32(d, Frequenz * 4);
+    Schreibe16(d, 4);
+    Schreibe16(d, 16);
+    d.append("data");
+    Schreibe32(d, bytes);
+    for (std::int16_t p : proben) Schreibe16(d, static_cast<std::uint16_t>(p));
+    return d;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s FILE.mid OUT.wav SECONDS\n", argv[0]);
+        return 2;
+    }
+    QFile eingabe(QString::fromLocal8Bit(argv[1]));
+    if (!eingabe.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    auto stueck = pernola::platform::LiesMidiStueck(eingabe.readAll());
+    if (!stueck) {
+        std::fprintf(stderr, "%s is no Standard MIDI File\n", argv[1]);
+        return 1;
+    }
+    const auto soundfont = pernola::platform::SoundFontPfad();
+    if (!soundfont) {
+        std::fprintf(stderr, "no SoundFont\n");
+        return 1;
+    }
+    QElapsedTimer uhr;
+    uhr.start();
+    auto synth = pernola::platform::Synthesizer::Lade(*soundfont, Frequenz);
+    if (!synth) {
+        std::fprintf(stderr, "cannot load %s\n", qPrintable(*soundfont));
+        return 1;
+    }
+    const double laden = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+    synth->Setze(std::make_shared<const pernola::platform::MidiStueck>(std::move(*stueck)));
+
+    const auto frames = static_cast<std::size_t>(std::atof(argv[3]) * Frequenz);
+    std::vector<std::int16_t> proben((frames + Puffer) * 2);
+    uhr.restart();
+    for (std::size_t i = 0; i < frames; i += Puffer) synth->Rendere(proben.data() + 2 * i, Puffer, 2);
+    const double rendern = static_cast<double>(uhr.nsecsElapsed()) / 1e9;
+    proben.resize(frames * 2);
+
+    QFile ausgabe(QString::fromLocal8Bit(argv[2]));
+    if (!ausgabe.open(QIODevice::WriteOnly) || ausgabe.write(Wave(proben)) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
+    }
+    std::printf("%s: SoundFont %s loaded in %.0f ms; %.1f s rendered in %.2f s (%.0fx real time)\n", argv[1],
+                qPrintable(*soundfont), laden, static_cast<double>(frames) / Frequenz, rendern,
+                static_cast<double>(frames) / Frequenz / rendern);
+    return 0;
+}
