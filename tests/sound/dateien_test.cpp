@@ -1,6 +1,7 @@
 // The committed sound files: effects in the expected format, short, at
 // their level and without clicks at the edges; four pieces of one to three
-// minutes that the player plays with the installed synthesiser.
+// minutes that the player plays with the installed synthesiser. The finer
+// measures of the level plan are tools/sound/check_sound.py's.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -89,8 +90,9 @@ TEST(Dateien, EffekteSindKurzGepegeltUndOhneKnacken) {
             spitze = std::max(spitze, std::abs(static_cast<int>(p)));
             summe += p;
         }
-        EXPECT_GE(Db(spitze), -4.0);  // normalised
-        EXPECT_LT(spitze, 32767);     // and not clipped
+        // Levelled under the music's headroom, and clearly there.
+        EXPECT_LE(Db(spitze), -6.0);
+        EXPECT_GE(Db(spitze), -20.0);
         EXPECT_LT(std::abs(summe / static_cast<double>(w->proben.size())), 100.0);  // no DC
         EXPECT_LE(std::abs(w->proben.front()), 64);  // faded in and out
         EXPECT_LE(std::abs(w->proben.back()), 64);

@@ -1,47 +1,113 @@
 #!/usr/bin/python3
-"""Measures the committed sound files, as a listening aid.
+"""Checks the committed sound files against the level plan and prints their
+figures (measures defined in messung.py). Exits 1 when a check fails.
 
-Effects: length, peak and RMS level, DC offset, clipped samples and the
-first and last sample (a click shows as a large edge value).
+    check_sound.py effects  [--sound-dir D]
+    check_sound.py music N  --renderer R [--sound-dir D] [--render-dir D]
 
-Music: each piece is rendered twice in a row with fluidsynth on the
-SoundFont the game uses, at the gain SDL_mixer plays it with, the way the
-game loops it (the synthesiser is reset where the loop closes). Reported:
-length, peak and RMS level, DC offset, the level in the last 50 ms before
-the loop point and the largest step between two samples around it (a click
-shows as a step far above the music's own). The renders are kept in the
-given directory, to be listened to.
+effects: each of ton1.wav to ton6.wav is 16-bit PCM at 44.1 kHz, faded in
+and out, without DC, its peak at or below -6 dBFS and without a click
+(nothing above 14 kHz louder than -80 dBFS outside the attacks). The four
+move sounds lie within 2 LU of each other (loudest 400 ms, as the mixer
+plays them on both channels); the two end sounds are at least 4 LU louder
+than every move sound.
 
-Usage: check_sound.py [sound directory] [render directory]
+music N: SoundN.mid is rendered through the game's own synthesiser and
+sequencer (the renderer R, tools/sound/musik_rendern.cpp), two passes and a
+few seconds more, as the game loops it. Over the second pass: peak at or
+below -9 dBFS, integrated loudness -27 LUFS within 1.5 LU, loudness range at
+least 3 LU, at least 3 % of the energy above 4 kHz. Over the whole render
+from the first sound on, across both loop points: no stretch below -50 dBFS
+of 30 ms or more (neither a gap at the loop nor a drop-out). Each of the six
+effects, started every 20 ms of the second pass over the music, never
+clips; the end sounds are at least 6 LU louder than the music's loudest
+3 seconds. The renders are kept in the render directory, to be listened to.
 """
 
+import argparse
 import os
 import subprocess
 import sys
 import tempfile
-import wave
 
 import numpy as np
-
-SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+from scipy.ndimage import maximum_filter1d
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import messung  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+EFFECTS = [f"ton{i}.wav" for i in range(1, 7)]
+MOVES = EFFECTS[:4]
+ENDS = EFFECTS[4:]
+
+PEAK_EFFECT_DBFS = -6.0
+MOVE_SPREAD_LU = 2.0
+END_OVER_MOVES_LU = 4.0
+CLICK_DBFS = -80.0
+
+PEAK_MUSIC_DBFS = -9.0
+MUSIC_LUFS = -27.0
+MUSIC_LUFS_TOLERANCE = 1.5
+LRA_LU = 3.0
+HIGH_SHARE = 0.03
+SILENCE_DBFS = -50.0
+SILENCE_SECONDS = 0.03
+END_OVER_MUSIC_LU = 6.0
+SWEEP_STEP = 0.02
 
 
-def read_wav(path):
-    with wave.open(path, "rb") as w:
-        rate = w.getframerate()
-        frames = np.frombuffer(w.readframes(w.getnframes()), "<i2").astype(float)
-        frames = frames.reshape(-1, w.getnchannels())
-        return rate, frames / 32768.0, w.getsampwidth()
+class Bericht:
+    """Collects the checks; each prints its figure and whether it holds."""
+
+    def __init__(self):
+        self.failed = 0
+
+    def check(self, ok, text):
+        print(f"  {'ok  ' if ok else 'FAIL'} {text}")
+        if not ok:
+            self.failed += 1
 
 
-def db(x):
-    return 20 * np.log10(max(x, 1e-9))
+def load_effect(path):
+    rate, x = messung.read_wav(path)
+    return rate, x[:, 0]
+
+
+def effect_loudness(mono, rate):
+    return messung.momentary_max(np.repeat(mono[:, None], 2, axis=1), rate)
+
+
+def check_effects(sound_dir, bericht):
+    loudness = {}
+    for name in EFFECTS:
+        rate, mono = load_effect(os.path.join(sound_dir, name))
+        print(f"{name}: {len(mono) / rate:.3f} s")
+        bericht.check(rate == messung.RATE, f"{rate} Hz")
+        peak = messung.peak_dbfs(mono)
+        bericht.check(peak <= PEAK_EFFECT_DBFS, f"peak {peak:.1f} dBFS (at most {PEAK_EFFECT_DBFS})")
+        edges = max(abs(mono[0]), abs(mono[-1])) * 32768
+        bericht.check(edges <= 1, f"first and last sample {abs(mono[0]) * 32768:.0f} / {abs(mono[-1]) * 32768:.0f}")
+        dc = float(np.mean(mono))
+        bericht.check(abs(dc) < 0.001, f"DC {dc:+.5f}")
+        level, at, starts = messung.clicks(mono, rate)
+        bericht.check(
+            level <= CLICK_DBFS,
+            f"largest transient outside the attacks {level:.1f} dBFS at {at:.3f} s "
+            f"(at most {CLICK_DBFS}; attacks at {', '.join(f'{t:.3f}' for t in starts)} s)",
+        )
+        loudness[name] = effect_loudness(mono, rate)
+        print(f"  loudness {loudness[name]:.1f} LUFS (loudest 400 ms)")
+    moves = [loudness[n] for n in MOVES]
+    spread = max(moves) - min(moves)
+    bericht.check(spread <= MOVE_SPREAD_LU, f"move sounds within {spread:.1f} LU of each other (at most {MOVE_SPREAD_LU})")
+    for name in ENDS:
+        above = loudness[name] - max(moves)
+        bericht.check(above >= END_OVER_MOVES_LU, f"{name} {above:.1f} LU over the loudest move sound (at least {END_OVER_MOVES_LU})")
 
 
 def midi_seconds(path):
-    """Playing time through the tempo map, as the game's player computes it."""
+    """Playing time through the tempo map, as the game's player reads it."""
     data = open(path, "rb").read()
     division = int.from_bytes(data[12:14], "big")
     pos = 14
@@ -86,49 +152,98 @@ def midi_seconds(path):
     return seconds + (end - last) * tempo / 1e6 / division
 
 
-def check_effect(path):
-    rate, x, width = read_wav(path)
-    mono = x[:, 0]
-    print(
-        f"{os.path.basename(path)}: {len(mono) / rate:.3f} s, {rate} Hz, {8 * width}-bit, "
-        f"peak {db(np.max(np.abs(mono))):.1f} dBFS, RMS {db(np.sqrt(np.mean(mono**2))):.1f} dBFS, "
-        f"DC {np.mean(mono):+.5f}, clipped {int(np.sum(np.abs(mono) >= 32767 / 32768))}, "
-        f"edges {abs(mono[0]) * 32768:.0f}/{abs(mono[-1]) * 32768:.0f}"
-    )
+def render(renderer, midi_path, wav_path, seconds):
+    result = subprocess.run([renderer, midi_path, wav_path, f"{seconds:.3f}"], check=True, capture_output=True, text=True)
+    print("  " + result.stdout.strip())
 
 
-def check_music(path, render_dir):
-    name = os.path.splitext(os.path.basename(path))[0]
-    out = os.path.join(render_dir, name + "_loop.wav")
-    subprocess.run(
-        ["fluidsynth", "-ni", "-q", "-g", "1.0", "-r", "44100", "-F", out, SOUNDFONT, path, path],
-        check=True,
-        capture_output=True,
+def loudest_mix(music, effect, rate, start, end):
+    """The loudest sample when the effect starts at any multiple of the
+    sweep step between start and end. Exact: offsets are taken in the order
+    of an upper bound (the music's largest sample under the effect plus the
+    effect's), until no bound can beat the loudest mix found."""
+    n = len(effect)
+    magnitude = np.max(np.abs(music), axis=1)
+    window_max = maximum_filter1d(magnitude, size=n, origin=-(n // 2))
+    offsets = np.round(np.arange(start, end, SWEEP_STEP) * rate).astype(int)
+    bounds = window_max[offsets] + np.max(np.abs(effect))
+    loudest, where = 0.0, start
+    for k in np.argsort(-bounds):
+        if bounds[k] <= loudest:
+            break
+        i = offsets[k]
+        mix = music[i : i + n] + effect[: len(music) - i, None]
+        level = float(np.max(np.abs(mix)))
+        if level > loudest:
+            loudest, where = level, i / rate
+    return loudest, where, len(offsets)
+
+
+def check_music(number, sound_dir, renderer, render_dir, bericht):
+    name = f"Sound{number}.mid"
+    path = os.path.join(sound_dir, name)
+    seconds = midi_seconds(path)
+    out = os.path.join(render_dir, f"Sound{number}.wav")
+    print(f"{name}: {seconds:.1f} s a pass")
+    render(renderer, path, out, 2 * seconds + 5)
+    rate, x = messung.read_wav(out)
+    one = x[int(round(seconds * rate)) : int(round(2 * seconds * rate))]
+
+    peak = messung.peak_dbfs(one)
+    bericht.check(peak <= PEAK_MUSIC_DBFS, f"peak {peak:.1f} dBFS (at most {PEAK_MUSIC_DBFS})")
+    loud = messung.integrated(one, rate)
+    bericht.check(
+        abs(loud - MUSIC_LUFS) <= MUSIC_LUFS_TOLERANCE, f"integrated {loud:.1f} LUFS ({MUSIC_LUFS} within {MUSIC_LUFS_TOLERANCE})"
     )
-    rate, x, _ = read_wav(out)
-    seam = int(round(midi_seconds(path) * rate))
-    first = x[:seam]
-    window = x[seam - rate // 20 : seam]
-    steps = np.abs(np.diff(x[:, 0]))
-    print(
-        f"{os.path.basename(path)}: {seam / rate:.1f} s a pass, peak {db(np.max(np.abs(first))):.1f} dBFS, "
-        f"RMS {db(np.sqrt(np.mean(first**2))):.1f} dBFS, DC {np.mean(first):+.5f}, "
-        f"level before the loop point {db(np.sqrt(np.mean(window**2))):.1f} dBFS, "
-        f"largest step there {steps[seam - 2205 : seam + 2205].max() * 32768:.0f} "
-        f"(in the music {np.percentile(steps, 99.99) * 32768:.0f})"
+    lra = messung.loudness_range(one, rate)
+    bericht.check(lra >= LRA_LU, f"loudness range {lra:.1f} LU (at least {LRA_LU})")
+    share = messung.high_share(one, rate)
+    bericht.check(share >= HIGH_SHARE, f"energy above 4 kHz {100 * share:.1f} % (at least {100 * HIGH_SHARE:.0f} %)")
+    quiet = messung.silent_stretches(x, rate, SILENCE_DBFS, 0.0)
+    longest = quiet[0] if quiet else (0.0, 0.0)
+    bericht.check(
+        longest[1] < SILENCE_SECONDS,
+        f"longest stretch below {SILENCE_DBFS:.0f} dBFS {1000 * longest[1]:.0f} ms at {longest[0]:.2f} s "
+        f"(under {1000 * SILENCE_SECONDS:.0f} ms; loop points at {seconds:.2f} and {2 * seconds:.2f} s)",
     )
+    loudest_music = float(np.max(messung.short_term(one, rate)))
+    print(f"  loudest 3 s {loudest_music:.1f} LUFS")
+
+    for effect_name in EFFECTS:
+        effect_rate, effect = load_effect(os.path.join(sound_dir, effect_name))
+        if effect_rate != rate:
+            bericht.check(False, f"{effect_name} at {effect_rate} Hz")
+            continue
+        level, at, count = loudest_mix(x, effect, rate, seconds, 2 * seconds)
+        bericht.check(
+            level < 32767 / 32768,
+            f"{effect_name} started at {count} moments: loudest mix {messung.db(level):.1f} dBFS at {at - seconds:.2f} s",
+        )
+        if effect_name in ENDS:
+            above = effect_loudness(effect, rate) - loudest_music
+            bericht.check(above >= END_OVER_MUSIC_LU, f"{effect_name} {above:.1f} LU over the music's loudest 3 s (at least {END_OVER_MUSIC_LU})")
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    sound_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets", "sound")
-    render_dir = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix="pernola-sound-")
-    os.makedirs(render_dir, exist_ok=True)
-    for i in range(1, 7):
-        check_effect(os.path.join(sound_dir, f"ton{i}.wav"))
-    for i in range(1, 5):
-        check_music(os.path.join(sound_dir, f"Sound{i}.mid"), render_dir)
-    print(f"renders in {render_dir}")
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("what", choices=["effects", "music"])
+    parser.add_argument("number", nargs="?", type=int, choices=[1, 2, 3, 4])
+    parser.add_argument("--sound-dir", default=os.path.join(HERE, "..", "..", "assets", "sound"))
+    parser.add_argument("--renderer")
+    parser.add_argument("--render-dir")
+    args = parser.parse_args()
+    bericht = Bericht()
+    if args.what == "effects":
+        check_effects(args.sound_dir, bericht)
+    else:
+        if args.number is None or args.renderer is None:
+            parser.error("music needs the piece's number and --renderer")
+        render_dir = args.render_dir or tempfile.mkdtemp(prefix="pernola-sound-")
+        os.makedirs(render_dir, exist_ok=True)
+        check_music(args.number, args.sound_dir, args.renderer, render_dir, bericht)
+        print(f"render in {render_dir}")
+    print(f"{bericht.failed} checks failed" if bericht.failed else "all checks hold")
+    sys.exit(1 if bericht.failed else 0)
 
 
 if __name__ == "__main__":

@@ -3,14 +3,17 @@
 
     ton1.wav  layout 1: a glossy ball dropping into a dimple, with two small bounces
     ton2.wav  layout 2: a wooden disc set down on a wooden board
-    ton3.wav  layout 3: a metal ring dropped over a socket
+    ton3.wav  layout 3: a matte painted ring set down over its hole on the felt
     ton4.wav  layout 4: a soft electronic blip
     ton5.wav  a short, kind "not this time" phrase
     ton6.wav  a short fanfare
 
 Everything is computed from fixed numbers and a seeded noise generator, so a
-run gives the same files byte for byte. 16-bit mono PCM at 44.1 kHz; each
-effect gets a short fade at both edges, no DC, and a fixed peak level.
+run gives the same files byte for byte. 16-bit mono PCM at 44.1 kHz. Every
+note and hit is faded in and out on its own (a raised cosine), so nothing is
+cut off; each effect has no DC and is brought to the level plan in
+LEVEL_PLAN below: the four move sounds to one loudness, the two end sounds
+louder, every peak at or below -6 dBFS (check_sound.py measures it all).
 
 Usage: make_effects.py [output directory]   (default: assets/sound)
 """
@@ -20,13 +23,35 @@ import sys
 import wave
 
 import numpy as np
+from scipy import signal
+
+import messung
 
 RATE = 44100
+
+# Loudness of each effect as the mixer plays it (both channels), the loudest
+# 400 ms, in LUFS. The music plays at about -27 LUFS (make_music.py).
+MOVE_LUFS = -23.5
+END_LUFS = -17.0
+PEAK_LIMIT_DBFS = -6.0
 RNG = np.random.default_rng(20240611)
 
 
 def times(seconds):
     return np.arange(int(round(seconds * RATE))) / RATE
+
+
+def fade(x, fade_in=0.001, fade_out=None):
+    """Raised-cosine fades at both ends of one note or hit, so that it
+    starts and ends at zero without a click; the fade out takes the last
+    fifth of the note unless given."""
+    x = np.array(x, dtype=float)
+    n_in = max(2, int(fade_in * RATE))
+    n_out = max(2, int((fade_out if fade_out is not None else len(x) / RATE / 5) * RATE))
+    n_in, n_out = min(n_in, len(x) // 2), min(n_out, len(x) // 2)
+    x[:n_in] *= 0.5 - 0.5 * np.cos(np.linspace(0, np.pi, n_in))
+    x[-n_out:] *= 0.5 + 0.5 * np.cos(np.linspace(0, np.pi, n_out))
+    return x
 
 
 def decaying_partials(t, partials):
@@ -38,14 +63,10 @@ def decaying_partials(t, partials):
 
 
 def noise_burst(t, length, colour_hz):
-    """A short burst of noise, low-passed by a one-pole filter at colour_hz."""
+    """A short burst of noise, low-passed (4th order) at colour_hz, so that
+    a touch has body but no hiss above it."""
     n = RNG.standard_normal(len(t))
-    a = np.exp(-2 * np.pi * colour_hz / RATE)
-    out = np.empty_like(n)
-    acc = 0.0
-    for i, x in enumerate(n):
-        acc = (1 - a) * x + a * acc
-        out[i] = acc
+    out = signal.sosfilt(signal.butter(4, colour_hz, fs=RATE, output="sos"), n)
     env = np.exp(-t / length)
     return out * env / (np.max(np.abs(out)) + 1e-12)
 
@@ -83,17 +104,20 @@ def place(total, pieces):
     return out
 
 
-def finish(x, peak_db, fade_in=0.002, fade_out=0.03):
-    """Removes DC, fades both edges to zero and scales to the peak level."""
+def finish(x, lufs, fade_out=0.03):
+    """Removes DC, fades the edges of the whole effect and scales it to the
+    loudness of the level plan; its peak must stay within the limit."""
     x = highpass(x, 25.0)
     x = x - np.mean(x)
-    n_in = max(1, int(fade_in * RATE))
-    n_out = max(1, int(fade_out * RATE))
-    x[:n_in] *= 0.5 - 0.5 * np.cos(np.linspace(0, np.pi, n_in))
-    x[-n_out:] *= 0.5 + 0.5 * np.cos(np.linspace(0, np.pi, n_out))
+    x = fade(x, 0.001, fade_out)
     x[0] = 0.0
     x[-1] = 0.0
-    return x * (10 ** (peak_db / 20) / np.max(np.abs(x)))
+    stereo = np.repeat(x[:, None], 2, axis=1)
+    x = x * 10 ** ((lufs - messung.momentary_max(stereo, RATE)) / 20)
+    peak = messung.peak_dbfs(x)
+    if peak > PEAK_LIMIT_DBFS - 0.2:
+        raise ValueError(f"peak {peak:.1f} dBFS at {lufs} LUFS: over the limit of {PEAK_LIMIT_DBFS} dBFS")
+    return x
 
 
 # --- the six effects -----------------------------------------------------
@@ -102,18 +126,27 @@ def finish(x, peak_db, fade_in=0.002, fade_out=0.03):
 def ball_in_dimple():
     """A glass marble: a bright ping with a soft thud, then two smaller bounces."""
 
-    def hit(strength, length):
+    def hit(strength, length, attack):
         t = times(length)
         ping = decaying_partials(
             t,
             [(2350, 1.0, 0.030), (3980, 0.55, 0.020), (6120, 0.30, 0.012), (1180, 0.35, 0.045)],
         )
         thud = np.sin(2 * np.pi * 190 * t) * np.exp(-t / 0.018) * 0.6
-        click = noise_burst(t, 0.0015, 6000) * 0.5
-        return strength * (ping + thud + click)
+        click = noise_burst(t, 0.0015, 6000) * 0.3
+        return strength * fade(ping + thud + click, attack)
 
-    x = place(0.42, [(0.0, hit(1.0, 0.3)), (0.085, hit(0.38, 0.2)), (0.135, hit(0.14, 0.15)), (0.165, hit(0.05, 0.1))])
-    return finish(room(x), -1.0)
+    # The bounces touch more softly than the drop.
+    x = place(
+        0.42,
+        [
+            (0.0, hit(1.0, 0.3, 0.0003)),
+            (0.085, hit(0.38, 0.2, 0.0015)),
+            (0.135, hit(0.14, 0.15, 0.0015)),
+            (0.165, hit(0.05, 0.1, 0.0015)),
+        ],
+    )
+    return finish(room(x), MOVE_LUFS)
 
 
 def disc_on_wood():
@@ -121,35 +154,30 @@ def disc_on_wood():
     t = times(0.32)
     knock = decaying_partials(
         t,
-        [(410, 1.0, 0.035), (980, 0.65, 0.022), (1730, 0.40, 0.014), (2650, 0.22, 0.009), (165, 0.55, 0.05)],
+        [(410, 1.0, 0.045), (980, 0.65, 0.026), (1730, 0.40, 0.016), (2650, 0.22, 0.009), (165, 0.55, 0.06)],
     )
-    click = noise_burst(t, 0.003, 3500) * 0.7
-    first = knock + click
+    click = noise_burst(t, 0.003, 3500) * 0.4
+    first = fade(knock + click, 0.0003)
     # The disc settles: a faint second touch.
-    x = place(0.36, [(0.0, first), (0.028, first[: len(first) // 2] * 0.18)])
-    return finish(room(x, 0.15, 0.18), -1.0)
+    x = place(0.36, [(0.0, first), (0.028, fade(first[: len(first) // 2], 0.0015) * 0.18)])
+    return finish(room(x, 0.15, 0.18), MOVE_LUFS)
 
 
-def ring_on_socket():
-    """A metal ring dropped over a socket: a clink and a short ring."""
-    t = times(0.75)
-    # Bending modes of a thin ring: 1 : 2.83 : 5.42, a pair slightly detuned
-    # for a gentle beat.
-    base = 1480.0
-    ring = decaying_partials(
-        t,
-        [
-            (base, 1.0, 0.22),
-            (base * 1.004, 0.6, 0.20),
-            (base * 2.83, 0.5, 0.10),
-            (base * 5.42, 0.25, 0.05),
-            (base * 0.5 * 1.37, 0.25, 0.06),
-        ],
-    )
-    click = noise_burst(t, 0.002, 8000) * 0.6
-    clunk = np.sin(2 * np.pi * 240 * t) * np.exp(-t / 0.02) * 0.5
-    x = place(0.8, [(0.0, ring + click + clunk), (0.06, (ring * 0.2)[: int(0.4 * RATE)])])
-    return finish(room(x), -1.0, fade_out=0.06)
+def ring_on_felt():
+    """A matte painted ring set down over its hole: a soft, short wooden
+    tock damped by the felt, and the ring settling with one small touch."""
+
+    def tock(strength, length, attack):
+        t = times(length)
+        body = decaying_partials(
+            t,
+            [(620, 1.0, 0.045), (1340, 0.4, 0.022), (2210, 0.15, 0.010), (240, 0.5, 0.05)],
+        )
+        touch = noise_burst(t, 0.0025, 2500) * 0.2
+        return strength * fade(body + touch, attack)
+
+    x = place(0.24, [(0.0, tock(1.0, 0.2, 0.0008)), (0.045, tock(0.22, 0.12, 0.0015))])
+    return finish(room(x, 0.1, 0.08), MOVE_LUFS, fade_out=0.04)
 
 
 def soft_blip():
@@ -159,23 +187,23 @@ def soft_blip():
         t = times(length)
         freq = f0 + (f1 - f0) * (1 - np.exp(-t / 0.015))
         phase = 2 * np.pi * np.cumsum(freq) / RATE
-        env = np.minimum(1, t / 0.004) * np.exp(-t / (length / 4))
-        return amp * env * (np.sin(phase) + 0.12 * np.sin(2 * phase))
+        env = np.exp(-t / (length / 4))
+        return amp * fade(env * (np.sin(phase) + 0.12 * np.sin(2 * phase)), 0.004, length / 3)
 
     x = place(0.3, [(0.0, blip(660, 990, 0.12, 1.0)), (0.07, blip(990, 1320, 0.16, 0.35))])
-    return finish(x, -2.0, fade_out=0.04)
+    return finish(x, MOVE_LUFS, fade_out=0.04)
 
 
 def mallet(freq, length, amp=1.0):
-    """A warm mallet tone (marimba-like): a fundamental with a soft fourth overtone."""
+    """A warm mallet tone (marimba-like): a fundamental with a soft fourth
+    overtone, faded out over its last third."""
     t = times(length)
     tone = (
         np.sin(2 * np.pi * freq * t) * np.exp(-t / (length / 2.5))
         + 0.25 * np.sin(2 * np.pi * freq * 4 * t) * np.exp(-t / 0.05)
         + 0.08 * np.sin(2 * np.pi * freq * 9.9 * t) * np.exp(-t / 0.015)
     )
-    attack = np.minimum(1, t / 0.003)
-    return amp * tone * attack
+    return amp * fade(tone, 0.003, length / 3)
 
 
 def not_this_time():
@@ -194,7 +222,7 @@ def not_this_time():
             (0.42, mallet(note(62), 0.8, 0.5)),
         ],
     )
-    return finish(room(x, 0.2, 0.2), -3.0, fade_out=0.1)
+    return finish(room(x, 0.2, 0.2), END_LUFS, fade_out=0.1)
 
 
 def brass(freq, length, amp=1.0):
@@ -206,8 +234,7 @@ def brass(freq, length, amp=1.0):
     tone = np.zeros_like(t)
     for h in range(1, 11):
         tone += np.sin(h * phase) * (1 / h) * bright ** (h / 3)
-    env = np.minimum(1, t / 0.02) * np.where(t < length - 0.08, 1.0, np.maximum(0, (length - t) / 0.08))
-    return amp * tone * env
+    return amp * fade(tone, 0.02, 0.08)
 
 
 def fanfare():
@@ -232,13 +259,13 @@ def fanfare():
     # Fade the held chord out towards the end.
     t = np.arange(len(x)) / RATE
     x *= np.where(t < 1.1, 1.0, np.exp(-(t - 1.1) / 0.15))
-    return finish(room(x, 0.25, 0.25), -3.0, fade_out=0.15)
+    return finish(room(x, 0.25, 0.25), END_LUFS, fade_out=0.15)
 
 
 EFFECTS = {
     "ton1.wav": ball_in_dimple,
     "ton2.wav": disc_on_wood,
-    "ton3.wav": ring_on_socket,
+    "ton3.wav": ring_on_felt,
     "ton4.wav": soft_blip,
     "ton5.wav": not_this_time,
     "ton6.wav": fanfare,

@@ -4,6 +4,11 @@ Times are in ticks of the file's division (ticks per quarter note). Each
 track collects absolute-time events; writing sorts them (note-offs before
 note-ons at the same tick, so repeated notes retrigger cleanly) and encodes
 the delta times.
+
+The game loops a piece without resetting the synthesiser, so a note may be
+held over the end of the file: its note-off is written at the start, where
+the next pass ends it (in the first pass it ends nothing). Such a note-off
+must not meet a note of the same key on its channel that starts before it.
 """
 
 import struct
@@ -64,12 +69,21 @@ class Track:
         self._add(tick + length, self._OFF, bytes([0x80 | self.channel, pitch, 0]))
 
     def encode(self, end_tick):
-        """The track chunk; its end-of-track event sits exactly at end_tick."""
+        """The track chunk; its end-of-track event sits exactly at end_tick.
+        Note-offs after the end move to the start of the file."""
+        events = []
+        for tick, order, seq, data in self.events:
+            if tick > end_tick:
+                if data[0] & 0xF0 != 0x80 or tick - end_tick >= end_tick:
+                    raise ValueError(f"event at {tick} after the end {end_tick}")
+                tick -= end_tick
+                for other, _o, _s, d in self.events:
+                    if d[0] == 0x90 | self.channel and d[1] == data[1] and other <= tick:
+                        raise ValueError(f"channel {self.channel}: note {data[1]} held over the end meets its key at {other}")
+            events.append((tick, order, seq, data))
         body = bytearray()
         now = 0
-        for tick, _order, _seq, data in sorted(self.events):
-            if tick > end_tick:
-                raise ValueError(f"event at {tick} after the end {end_tick}")
+        for tick, _order, _seq, data in sorted(events):
             body += _varlen(tick - now) + data
             now = tick
         body += _varlen(end_tick - now) + b"\xff\x2f\x00"
