@@ -19,8 +19,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PERNOLA_WEBADRESSE}")
 # The libraries the binary links, found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the binary cannot show: the music needs a General MIDI SoundFont,
-# which SDL_mixer's synthesiser loads at run time; Qt's own texts (context
-# menus, standard buttons) come in German from Qt's translations.
+# which the game's FluidSynth synthesiser loads at run time; Qt's own texts
+# (context menus, standard buttons) come in German from Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | fluid-soundfont-gm")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)
