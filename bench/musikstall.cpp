@@ -142,8 +142,14 @@ int main(int argc, char** argv) {
     // machine lets it run.
     double ruhe = 0;
     ablauf.Dazu(3000, [&] { ruhe = wachhund.Abschnitt(); });
+    // The first start also loads the SoundFont, on a thread of its own: the
+    // first round is counted apart.
+    double erste = 0;
     for (int i = 0; i < runden; ++i) {
-        ablauf.Dazu(100, [&] { getimt(an, [&] { haupt.SoundAn->trigger(); }); });
+        ablauf.Dazu(100, [&, i] {
+            if (i == 1) erste = wachhund.Abschnitt();
+            getimt(an, [&] { haupt.SoundAn->trigger(); });
+        });
         ablauf.Dazu(400, [&] { getimt(aus, [&] { haupt.SoundAn->trigger(); }); });
     }
     double schalten = 0;
@@ -173,9 +179,10 @@ int main(int argc, char** argv) {
         an.Zeige();
         aus.Zeige();
         dialog.Zeige();
-        std::printf("longest stall of the event loop: %.2f ms while switching the music, %.2f ms around the layout "
-                    "dialog (showing it included); %.2f ms in 3 s with nothing to do\n",
-                    schalten, wachhund.Abschnitt(), ruhe);
+        std::printf("longest stall of the event loop: %.2f ms in the first round of switching (the SoundFont loading "
+                    "beside it), %.2f ms in the other rounds, %.2f ms around the layout dialog (showing it included); "
+                    "%.2f ms in 3 s with nothing to do\n",
+                    erste, schalten, wachhund.Abschnitt(), ruhe);
     });
     ablauf.Starte();
     return QApplication::exec();
