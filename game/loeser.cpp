@@ -1,0 +1,297 @@
+#include "loeser.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
+
+namespace pernola {
+
+namespace {
+
+// Holes of a layout by diagonal class: (row + column) mod 3 and (row - column) mod 3.
+struct Klassenmasken {
+    std::array<Bitbrett, 3> summe{};
+    std::array<Bitbrett, 3> differenz{};
+};
+
+constexpr Klassenmasken BaueKlassen(int L) {
+    Klassenmasken k{};
+    for (int z = 0; z < Rastergroesse; ++z)
+        for (int s = 0; s < Rastergroesse; ++s)
+            if (IstLoch(L, z, s)) {
+                k.summe[(z + s) % 3] |= Bit(Bitnummer(z, s));
+                k.differenz[(z - s + 9) % 3] |= Bit(Bitnummer(z, s));
+            }
+    return k;
+}
+
+inline constexpr std::array<Klassenmasken, AnzahlLayouts> Klassen{BaueKlassen(1), BaueKlassen(2),
+                                                                  BaueKlassen(3), BaueKlassen(4)};
+
+// Every jump flips the parity of the peg count on each of the three classes.
+// After the n - 1 jumps down to one peg exactly one class must be odd: the
+// class of the last peg. Returns that class, or -1 when none can be.
+int Endklasse(const std::array<Bitbrett, 3>& klassen, Bitbrett steine, int n) {
+    unsigned muster = 0;
+    for (int i = 0; i < 3; ++i) muster |= static_cast<unsigned>(std::popcount(steine & klassen[i]) & 1) << i;
+    if ((n - 1) % 2 != 0) muster ^= 7u;
+    switch (muster) {
+        case 1: return 0;
+        case 2: return 1;
+        case 4: return 2;
+        default: return -1;
+    }
+}
+
+// Bit planes of the grid distance |row - 3| + |column - 3| from the centre.
+constexpr std::array<Bitbrett, 3> BaueAbstandsebenen() {
+    std::array<Bitbrett, 3> e{};
+    for (int z = 0; z < Rastergroesse; ++z)
+        for (int s = 0; s < Rastergroesse; ++s) {
+            const int abstand = (z > 3 ? z - 3 : 3 - z) + (s > 3 ? s - 3 : 3 - s);
+            for (int stufe = 0; stufe < 3; ++stufe)
+                if ((abstand >> stufe & 1) != 0) e[stufe] |= Bit(Bitnummer(z, s));
+        }
+    return e;
+}
+
+inline constexpr std::array<Bitbrett, 3> Abstandsebenen = BaueAbstandsebenen();
+
+Bitbrett Nachfolger(Bitbrett steine, int bit, int d) {
+    return steine ^ (Bit(bit) | Bit(bit + d) | Bit(bit + 2 * d));
+}
+
+}  // namespace
+
+Bitbrett Endfelder(int spielform, Bitbrett steine) {
+    const Klassenmasken& k = Klassen[spielform - 1];
+    const int n = std::popcount(steine);
+    if (n == 0) return 0;
+    const int a = Endklasse(k.summe, steine, n);
+    const int b = Endklasse(k.differenz, steine, n);
+    if (a < 0 || b < 0) return 0;
+    return k.summe[a] & k.differenz[b];
+}
+
+Bitbrett AlsBitbrett(int spielform, const std::array<std::uint8_t, 50>& brett) {
+    const Bitlayout& b = Bitlayouts[spielform - 1];
+    Bitbrett steine = 0;
+    for (int c = 1; c <= Lochzahl[spielform - 1]; ++c)
+        if (brett[c] == Stein || brett[c] == Gewaehlter) steine |= Bit(b.bitVon[c]);
+    return steine;
+}
+
+Zug ZugZwischen(int spielform, Bitbrett vorher, Bitbrett nachher) {
+    const Bitlayout& b = Bitlayouts[spielform - 1];
+    const Bitbrett weg = vorher & ~nachher, dazu = nachher & ~vorher;
+    if (std::popcount(weg) != 2 || std::popcount(dazu) != 1) return {};
+    const int nach = std::countr_zero(dazu);
+    const int x = std::countr_zero(weg), y = 63 - std::countl_zero(weg);
+    // The peg came from the removed hole farther from the target.
+    const int von = std::abs(x - nach) > std::abs(y - nach) ? x : y;
+    const int ueber = von == x ? y : x;
+    return {b.zelleVon[von], b.zelleVon[ueber], b.zelleVon[nach]};
+}
+
+Loeser::Loeser(std::size_t speicherBytes) {
+    std::size_t buckets = 1;
+    while (buckets * 2 * Bucketgroesse * sizeof(Eintrag) <= speicherBytes) buckets *= 2;
+    tabelle_.assign(buckets * Bucketgroesse, Eintrag{});
+    bucketmaske_ = buckets - 1;
+}
+
+void Loeser::Leeren() { std::fill(tabelle_.begin(), tabelle_.end(), Eintrag{}); }
+
+Bitbrett Loeser::Schluessel(Bitbrett steine) const {
+    return Kanonisch(steine) | (static_cast<Bitbrett>(spielform_) << 56);
+}
+
+Loeser::Eintrag* Loeser::Finde(Bitbrett schluessel) {
+    const std::size_t b = static_cast<std::size_t>((schluessel * 0x9E3779B97F4A7C15ull) >> 20) & bucketmaske_;
+    Eintrag* bucket = &tabelle_[b * Bucketgroesse];
+    for (int i = 0; i < Bucketgroesse; ++i)
+        if (bucket[i].schluessel == schluessel) return &bucket[i];
+    return nullptr;
+}
+
+void Loeser::Merke(Bitbrett schluessel, int unten, int oben) {
+    if (Eintrag* e = Finde(schluessel)) {
+        e->unten = static_cast<std::uint8_t>(std::max<int>(e->unten, unten));
+        e->oben = static_cast<std::uint8_t>(std::min<int>(e->oben, oben));
+        return;
+    }
+    // Keep the entries with the most pegs: they stand for the largest searches.
+    const std::size_t b = static_cast<std::size_t>((schluessel * 0x9E3779B97F4A7C15ull) >> 20) & bucketmaske_;
+    Eintrag* bucket = &tabelle_[b * Bucketgroesse];
+    Eintrag* opfer = &bucket[0];
+    for (int i = 0; i < Bucketgroesse; ++i) {
+        if (bucket[i].schluessel == 0) {
+            opfer = &bucket[i];
+            break;
+        }
+        if (std::popcount(bucket[i].schluessel & 0x00FFFFFFFFFFFFFFull) <
+            std::popcount(opfer->schluessel & 0x00FFFFFFFFFFFFFFull))
+            opfer = &bucket[i];
+    }
+    *opfer = {schluessel, static_cast<std::uint8_t>(unten), static_cast<std::uint8_t>(oben)};
+}
+
+bool Loeser::Erschoepft() {
+    ++knoten_;
+    if (knoten_ > budget_ || ((knoten_ & 0xFFF) == 0 && abbruch_ && abbruch_->load(std::memory_order_relaxed)))
+        erschoepft_ = true;
+    return erschoepft_ || knoten_ > grenze_;
+}
+
+int Loeser::Kinder(Bitbrett steine, Kinderliste& kinder) const {
+    const Bitbrett leer = loecher_ & ~steine;
+    std::array<int, 64> guete{};
+    int anzahl = 0;
+    for (const int d : Richtungen)
+        for (Bitbrett springer = Springer(steine, leer, d); springer != 0; springer &= springer - 1) {
+            const Bitbrett kind = Nachfolger(steine, std::countr_zero(springer), d);
+            const int g = Guete(kind);
+            // Insertion by score, best first; equal scores keep generation order.
+            int i = anzahl++;
+            for (; i > 0 && guete[i - 1] > g; --i) {
+                kinder[i] = kinder[i - 1];
+                guete[i] = guete[i - 1];
+            }
+            kinder[i] = kind;
+            guete[i] = g;
+        }
+    return anzahl;
+}
+
+int Loeser::Guete(Bitbrett x) const {
+    // Lower is better: pegs without a neighbour count most, then the distance
+    // of every peg from the centre, since outlying pegs only leave with help.
+    const Bitbrett nachbarn = ((x << 1) | (x >> 1) | (x << 8) | (x >> 8)) & loecher_;
+    int g = 4 * std::popcount(x & ~nachbarn);
+    for (int stufe = 0; stufe < 3; ++stufe) g += std::popcount(x & Abstandsebenen[stufe]) << stufe;
+    return g;
+}
+
+Loeser::Ergebnis Loeser::Suche(Bitbrett steine, int n, int k, int tiefe) {
+    if (n <= k) return Ergebnis::Ja;
+    if (Erschoepft()) return Ergebnis::Offen;
+    if (!HatSprung(steine, loecher_)) return Ergebnis::Nein;
+
+    const Bitbrett schluessel = Schluessel(steine);
+    if (const Eintrag* e = Finde(schluessel)) {
+        if (e->unten > k) return Ergebnis::Nein;
+        if (e->oben <= k) return Ergebnis::Ja;
+    }
+
+    Kinderliste kinder;
+    const int anzahl = Kinder(steine, kinder);
+    Bitbrett gewinner = 0;
+    switch (Verzweige(kinder, anzahl, n, k, tiefe, gewinner)) {
+        case Ergebnis::Ja:
+            Merke(schluessel, 0, k);
+            return Ergebnis::Ja;
+        case Ergebnis::Offen:
+            return Ergebnis::Offen;
+        case Ergebnis::Nein:
+            break;
+    }
+    Merke(schluessel, k + 1, MaxZellen);
+    return Ergebnis::Nein;
+}
+
+Loeser::Ergebnis Loeser::Verzweige(Kinderliste& kinder, int anzahl, int n, int k, int tiefe,
+                                    Bitbrett& gewinner) {
+    // A child the ordering puts first may hide a huge dead search while a
+    // later one wins quickly: near the root every child gets a share of
+    // positions that grows fourfold until each is decided. What a share
+    // proves stays in the table.
+    const std::uint64_t aussen = grenze_;
+    const bool teilen = tiefe < Teiltiefe;
+    for (std::uint64_t anteil = teilen ? 1024 : UINT64_MAX / 8; anzahl > 0; anteil *= 4) {
+        int offen = 0;
+        for (int i = 0; i < anzahl; ++i) {
+            grenze_ = std::min(aussen, anteil > UINT64_MAX / 8 - knoten_ ? UINT64_MAX : knoten_ + anteil);
+            const Ergebnis e = Suche(kinder[i], n - 1, k, tiefe + 1);
+            grenze_ = aussen;
+            switch (e) {
+                case Ergebnis::Ja:
+                    gewinner = kinder[i];
+                    return Ergebnis::Ja;
+                case Ergebnis::Offen:
+                    if (erschoepft_ || knoten_ > aussen) return Ergebnis::Offen;
+                    kinder[offen++] = kinder[i];
+                    break;
+                case Ergebnis::Nein:
+                    break;
+            }
+        }
+        anzahl = offen;
+    }
+    return Ergebnis::Nein;
+}
+
+Loeser::Ergebnis Loeser::Wurzel(Bitbrett steine, int n, int k, Bitbrett& nachfolger) {
+    Kinderliste kinder;
+    const int anzahl = Kinder(steine, kinder);
+    grenze_ = UINT64_MAX;
+    const Ergebnis e = Verzweige(kinder, anzahl, n, k, 0, nachfolger);
+    if (e == Ergebnis::Ja) Merke(Schluessel(steine), 0, k);
+    if (e == Ergebnis::Nein) Merke(Schluessel(steine), k + 1, MaxZellen);
+    return e;
+}
+
+Tipp Loeser::Frage(int spielform, Bitbrett steine, std::uint64_t budget, const std::atomic<bool>* abbruch) {
+    spielform_ = spielform;
+    loecher_ = Bitlayouts[spielform - 1].maske;
+    knoten_ = 0;
+    budget_ = budget;
+    abbruch_ = abbruch;
+    erschoepft_ = false;
+    steine &= loecher_;
+
+    Tipp t;
+    const int n = std::popcount(steine);
+    if (n <= 1) {
+        t.urteil = Urteil::Loesbar;
+        t.wenigste = t.mindestens = n;
+        return t;
+    }
+    if (!HatSprung(steine, loecher_)) {
+        t.urteil = Urteil::Unloesbar;
+        t.wenigste = t.mindestens = n;
+        return t;
+    }
+
+    Bitbrett nachfolger = 0;
+    // The position class rules many positions out before any search.
+    const bool klassePasst = Endfelder(spielform, steine) != 0;
+    Ergebnis e = klassePasst ? Wurzel(steine, n, 1, nachfolger) : Ergebnis::Nein;
+    if (!klassePasst) Merke(Schluessel(steine), 2, MaxZellen);
+    t.knoten = knoten_;
+    if (e == Ergebnis::Ja) {
+        t.urteil = Urteil::Loesbar;
+        t.zug = ZugZwischen(spielform, steine, nachfolger);
+        t.wenigste = t.mindestens = 1;
+        return t;
+    }
+    if (e == Ergebnis::Offen) return t;
+
+    // No single peg: find the fewest pegs reachable, one count at a time.
+    t.urteil = Urteil::Unloesbar;
+    t.mindestens = 2;
+    for (int k = 2; k < n; ++k) {
+        e = Wurzel(steine, n, k, nachfolger);
+        t.knoten = knoten_;
+        if (e == Ergebnis::Offen) return t;
+        if (e == Ergebnis::Ja) {
+            t.wenigste = k;
+            t.zug = ZugZwischen(spielform, steine, nachfolger);
+            return t;
+        }
+        t.mindestens = k + 1;
+    }
+    return t;
+}
+
+}  // namespace pernola

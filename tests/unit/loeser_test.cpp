@@ -1,0 +1,288 @@
+#include "loeser.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "aufgaben.h"
+#include "bitbrett.h"
+#include "spiel.h"
+#include "spieltest_hilfe.h"
+
+namespace pernola {
+namespace {
+
+using test::TestUhr;
+
+Bitbrett Aus(int L, std::initializer_list<int> zellen) {
+    Bitbrett b = 0;
+    for (const int c : zellen) b |= Bit(Bitlayouts[L - 1].bitVon[c]);
+    return b;
+}
+
+Bitbrett Voll(int L, int leeresLoch) { return Bitlayouts[L - 1].maske & ~Aus(L, {leeresLoch}); }
+
+Spielstand Spiel(int L, Bitbrett steine) {
+    Spielstand s;
+    s.Spielform = static_cast<std::uint8_t>(L);
+    s.Gestartet = 1;
+    s.Brett.fill(Stein);
+    s.Brett[0] = Waechter;
+    for (int c = 1; c <= Lochzahl[L - 1]; ++c) s.Brett[c] = (steine >> Bitlayouts[L - 1].bitVon[c] & 1) ? Stein : Leer;
+    s.Reststeine = static_cast<std::uint8_t>(std::popcount(steine));
+    return s;
+}
+
+// Random positions reached by random legal play from full boards with one hole.
+std::vector<Bitbrett> Zufallsstellungen(int L, int anzahl, std::uint32_t saat) {
+    std::mt19937 zufall(saat);
+    std::vector<Bitbrett> liste;
+    while (static_cast<int>(liste.size()) < anzahl) {
+        Spielstand s = Spiel(L, Voll(L, std::uniform_int_distribution<int>(1, Lochzahl[L - 1])(zufall)));
+        const int tiefe = std::uniform_int_distribution<int>(0, Lochzahl[L - 1] - 3)(zufall);
+        TestUhr uhr;
+        for (int i = 0; i < tiefe; ++i) {
+            const auto spruenge = test::LegaleSpruenge(s);
+            if (spruenge.empty()) break;
+            test::KlickeSprung(s, uhr, spruenge[std::uniform_int_distribution<std::size_t>(0, spruenge.size() - 1)(zufall)]);
+        }
+        liste.push_back(AlsBitbrett(L, s.Brett));
+    }
+    return liste;
+}
+
+TEST(Bitbrett, CellsAndBitsFollowTheLayoutTables) {
+    for (int L = 1; L <= 4; ++L) {
+        const Bitlayout& b = Bitlayouts[L - 1];
+        EXPECT_EQ(std::popcount(b.maske), Lochzahl[L - 1]);
+        for (int c = 1; c <= Lochzahl[L - 1]; ++c) {
+            const Rasterplatz p = PlatzVon(L, c);
+            EXPECT_EQ(b.bitVon[c], p.zeile * 8 + p.spalte);
+            EXPECT_EQ(b.zelleVon[b.bitVon[c]], c);
+        }
+    }
+}
+
+// The bit-shift move generator must find exactly the jumps of the game's tables.
+TEST(Bitbrett, JumpsAreThoseOfTheJumpTables) {
+    for (int L = 1; L <= 4; ++L)
+        for (const Bitbrett steine : Zufallsstellungen(L, 60, 7u + static_cast<std::uint32_t>(L))) {
+            const Spielstand s = Spiel(L, steine);
+            std::set<std::tuple<int, int, int>> erwartet, gefunden;
+            for (const auto& z : test::LegaleSpruenge(s))
+                for (int k = 1; k <= 4; ++k)
+                    if (Sprungziel(L, z.von, k) == z.nach) erwartet.insert({z.von, Sprungmitte(L, z.von, k), z.nach});
+            const Bitbrett leer = Bitlayouts[L - 1].maske & ~steine;
+            for (const int d : Richtungen)
+                for (Bitbrett q = Springer(steine, leer, d); q != 0; q &= q - 1) {
+                    const int bit = std::countr_zero(q);
+                    const Zug z = ZugZwischen(L, steine, steine ^ (Bit(bit) | Bit(bit + d) | Bit(bit + 2 * d)));
+                    gefunden.insert({z.Von, z.Ueber, z.Nach});
+                }
+            EXPECT_EQ(gefunden, erwartet) << "layout " << L;
+            EXPECT_EQ(HatSprung(steine, Bitlayouts[L - 1].maske), SprungMoeglich(s));
+        }
+}
+
+TEST(Bitbrett, EightSymmetriesMapEveryLayoutOntoItselfAndShareOneKey) {
+    for (int L = 1; L <= 4; ++L) {
+        const Bitbrett maske = Bitlayouts[L - 1].maske;
+        for (const Bitbrett b : Bilder(maske)) EXPECT_EQ(b, maske) << "layout " << L;
+        for (const Bitbrett steine : Zufallsstellungen(L, 20, 99u)) {
+            const auto bilder = Bilder(steine);
+            for (const Bitbrett b : bilder) {
+                EXPECT_EQ(std::popcount(b), std::popcount(steine));
+                EXPECT_EQ(Kanonisch(b), Kanonisch(steine));
+                EXPECT_EQ(std::set<Bitbrett>(bilder.begin(), bilder.end()),
+                          [&] {
+                              const auto c = Bilder(b);
+                              return std::set<Bitbrett>(c.begin(), c.end());
+                          }());
+            }
+        }
+    }
+    // A position without symmetry has eight different images.
+    const auto bilder = Bilder(Aus(4, {1, 2, 9}));
+    EXPECT_EQ(std::set<Bitbrett>(bilder.begin(), bilder.end()).size(), 8u);
+}
+
+TEST(Endfelder, PositionClassGivesTheHolesWhereTheLastPegCanStand) {
+    // 33 holes, centre empty: the centre is a possible final hole.
+    EXPECT_TRUE(Endfelder(1, Voll(1, 17)) & Aus(1, {17}));
+    // 37 holes with the centre empty, and the 28-peg diamond of layout 4
+    // task 6: no hole of the board is left.
+    EXPECT_EQ(Endfelder(2, Voll(2, 19)), 0u);
+    EXPECT_NE(Endfelder(2, Voll(2, 1)), 0u);
+    const Spielstand a6 = [] {
+        Spielstand s;
+        s.Spielform = 4;
+        s.Aufgabe = 6;
+        s.Aufgabenmodus = 1;
+        LadeAufgabe(s);
+        return s;
+    }();
+    EXPECT_EQ(Endfelder(4, AlsBitbrett(4, a6.Brett)), 0u);
+    // A single peg lies in its own class: every third row and column from it.
+    for (int c = 1; c <= 49; ++c) {
+        const Bitbrett f = Endfelder(4, Aus(4, {c}));
+        EXPECT_TRUE(f & Aus(4, {c}));
+        for (Bitbrett r = f; r != 0; r &= r - 1) {
+            const int b = std::countr_zero(r), a = Bitlayouts[3].bitVon[c];
+            EXPECT_EQ((b / 8 - a / 8) % 3, 0);
+            EXPECT_EQ((b % 8 - a % 8) % 3, 0);
+        }
+    }
+}
+
+// Plays the solver's move through the game's own click rules.
+Klickfolge Spiele(Spielstand& s, TestUhr& uhr, const Zug& z) {
+    FeldKlick(s, uhr, z.Von);
+    return FeldKlick(s, uhr, z.Nach);
+}
+
+TEST(Loeser, EveryTaskButLayout4Task6IsSolvedAndReplaysToTheSolvedEnd) {
+    Loeser loeser(std::size_t{16} << 20);
+    for (int L = 1; L <= 4; ++L)
+        for (int t = 1; t <= 10; ++t) {
+            Spielstand s;
+            s.Spielform = static_cast<std::uint8_t>(L);
+            s.Aufgabe = static_cast<std::uint8_t>(t);
+            s.Aufgabenmodus = 1;
+            TestUhr uhr;
+            Zufallsgenerator zufall(1);
+            NeuesSpiel(s, uhr, zufall);
+            Tipp tipp = loeser.Frage(L, AlsBitbrett(L, s.Brett));
+            if (L == 4 && t == 6) {
+                EXPECT_EQ(tipp.urteil, Urteil::Unloesbar);
+                continue;
+            }
+            Klickfolge k{};
+            while (k.ende == Spielende::Keins) {
+                ASSERT_EQ(tipp.urteil, Urteil::Loesbar) << "layout " << L << " task " << t << " at " << +s.Reststeine;
+                k = Spiele(s, uhr, tipp.zug);
+                ASSERT_EQ(k.art, Klickart::Sprung);
+                tipp = loeser.Frage(L, AlsBitbrett(L, s.Brett));
+            }
+            EXPECT_EQ(k.ende, Spielende::AufgabeGeloest) << "layout " << L << " task " << t;
+            EXPECT_EQ(s.Reststeine, 1);
+        }
+}
+
+TEST(Loeser, Layout4Task6EndsWithTwoPegsAtBest) {
+    Spielstand s;
+    s.Spielform = 4;
+    s.Aufgabe = 6;
+    s.Aufgabenmodus = 1;
+    TestUhr uhr;
+    Zufallsgenerator zufall(1);
+    NeuesSpiel(s, uhr, zufall);
+    Loeser loeser(std::size_t{16} << 20);
+    Tipp tipp = loeser.Frage(4, AlsBitbrett(4, s.Brett));
+    ASSERT_EQ(tipp.urteil, Urteil::Unloesbar);
+    EXPECT_EQ(tipp.wenigste, 2);
+    EXPECT_EQ(tipp.mindestens, 2);
+    // Following the moves toward the best result ends the task with two pegs.
+    Klickfolge k{};
+    while (k.ende == Spielende::Keins) {
+        ASSERT_EQ(tipp.wenigste, 2);
+        k = Spiele(s, uhr, tipp.zug);
+        ASSERT_EQ(k.art, Klickart::Sprung);
+        tipp = loeser.Frage(4, AlsBitbrett(4, s.Brett));
+    }
+    EXPECT_EQ(k.ende, Spielende::AufgabeNichtGeloest);
+    EXPECT_EQ(s.Reststeine, 2);
+}
+
+TEST(Loeser, ClassicFullBoards) {
+    Loeser loeser(std::size_t{16} << 20);
+    const Tipp englisch = loeser.Frage(1, Voll(1, 17));
+    EXPECT_EQ(englisch.urteil, Urteil::Loesbar);
+    const Tipp franzoesisch = loeser.Frage(2, Voll(2, 19));
+    EXPECT_EQ(franzoesisch.urteil, Urteil::Unloesbar);
+    EXPECT_GE(franzoesisch.mindestens, 2);
+}
+
+TEST(Loeser, SmallPositionsWithKnownBest) {
+    struct Fall {
+        int L;
+        std::vector<int> zellen;
+        Urteil urteil;
+        int wenigste;
+        bool mitZug;
+    };
+    const std::vector<Fall> faelle{
+        {1, {17}, Urteil::Loesbar, 1, false},            // already one peg
+        {1, {16, 17}, Urteil::Loesbar, 1, true},         // one jump left
+        {1, {1, 33}, Urteil::Unloesbar, 2, false},       // no jump at all
+        {1, {15, 16, 17}, Urteil::Unloesbar, 2, true},   // three in a row: two at best
+        {4, {1, 2, 8, 9}, Urteil::Loesbar, 1, true},     // a block of four in the corner
+        {3, {16, 23, 24, 30}, Urteil::Unloesbar, 3, true},  // a T: every jump strands three
+        {3, {21, 22, 24}, Urteil::Loesbar, 1, true},
+    };
+    for (const Fall& f : faelle) {
+        Loeser loeser(std::size_t{1} << 20);
+        const Bitbrett steine = [&] {
+            Bitbrett b = 0;
+            for (const int c : f.zellen) b |= Aus(f.L, {c});
+            return b;
+        }();
+        const Tipp t = loeser.Frage(f.L, steine);
+        EXPECT_EQ(t.urteil, f.urteil) << f.L << "/" << f.zellen.front();
+        EXPECT_EQ(t.wenigste, f.wenigste) << f.L << "/" << f.zellen.front();
+        EXPECT_EQ(t.zug.Von != 0, f.mitZug) << f.L << "/" << f.zellen.front();
+    }
+}
+
+// A "yes" always comes with a move after which the answer is "yes" again,
+// down to one peg; a "no" with a known best keeps that best after its move.
+TEST(Loeser, AnswersStayTrueAlongTheirOwnMoves) {
+    for (int L = 1; L <= 4; ++L) {
+        Loeser loeser(std::size_t{16} << 20);
+        for (const Bitbrett start : Zufallsstellungen(L, 12, 500u + static_cast<std::uint32_t>(L))) {
+            Spielstand s = Spiel(L, start);
+            TestUhr uhr;
+            Tipp tipp = loeser.Frage(L, start);
+            const Urteil urteil = tipp.urteil;
+            const int wenigste = tipp.wenigste;
+            if (urteil == Urteil::Offen || wenigste == 0) continue;
+            while (tipp.zug.Von != 0) {
+                ASSERT_EQ(Spiele(s, uhr, tipp.zug).art, Klickart::Sprung);
+                tipp = loeser.Frage(L, AlsBitbrett(L, s.Brett));
+                ASSERT_EQ(tipp.urteil, urteil);
+                ASSERT_EQ(tipp.wenigste, wenigste);
+            }
+            EXPECT_EQ(s.Reststeine, wenigste);
+            EXPECT_FALSE(SprungMoeglich(s) && wenigste > 1);
+        }
+    }
+}
+
+TEST(Loeser, WithoutBudgetOrWhenCancelledItClaimsNothing) {
+    // The 33-hole board from its centre needs far more than a handful of positions.
+    Loeser loeser(std::size_t{1} << 20);
+    const Tipp knapp = loeser.Frage(1, Voll(1, 17), 50);
+    EXPECT_EQ(knapp.urteil, Urteil::Offen);
+    EXPECT_EQ(knapp.zug.Von, 0);
+    EXPECT_LE(knapp.knoten, 51u);
+
+    std::atomic<bool> abbruch{true};
+    const Tipp abgebrochen = loeser.Frage(1, Voll(1, 17), Loeser::StandardBudget, &abbruch);
+    EXPECT_EQ(abgebrochen.urteil, Urteil::Offen);
+    EXPECT_EQ(abgebrochen.zug.Von, 0);
+    EXPECT_LT(abgebrochen.knoten, 5000u);
+}
+
+TEST(Loeser, MemoryStaysWithinTheCap) {
+    for (const std::size_t cap : {std::size_t{1} << 20, std::size_t{64} << 20, std::size_t{100} << 20}) {
+        const Loeser loeser(cap);
+        EXPECT_LE(loeser.Speicher(), cap);
+        EXPECT_GT(loeser.Speicher(), cap / 2);
+    }
+}
+
+}  // namespace
+}  // namespace pernola
