@@ -96,6 +96,7 @@ void TMainform::BaueFenster() {
         p.drawImage(0, 0, ansicht_.Kopie);
         // Over the composed board, never into it.
         if (CursorSichtbar()) MaleCursor(p);
+        if (Tippziel() != 0) MaleTipp(p);
     };
     Spielfeld->beimDruck = [this](Qt::MouseButton b, int x, int y) { SpielfeldMouseDown(b, x, y); };
     Spielfeld->beiBewegung = [this](int x, int y) { SpielfeldMouseMove(x, y); };
@@ -136,6 +137,7 @@ void TMainform::BaueFenster() {
     connect(&Uhr, &platform::Timer::OnTimer, this, &TMainform::UhrTimer);
 
     BaueTastatur();
+    tippgeber_ = std::make_unique<Tippgeber>([this](const Tippantwort& a) { ZeigeTipp(a); });
 }
 
 void TMainform::BaueMenue() {
@@ -155,6 +157,7 @@ void TMainform::BaueMenue() {
     spielMenue->addSeparator();
     Zuruecknehmen = eintrag(spielMenue, "Zuruecknehmen", "&Zurücknehmen", &TMainform::ZurueckButtonClick);
     Wiederholen = eintrag(spielMenue, "Wiederholen", "&Wiederholen", &TMainform::WiederholenClick);
+    Tipp1 = eintrag(spielMenue, "Tipp1", "&Tipp", &TMainform::TippClick);
     spielMenue->addSeparator();
     Bestenliste = eintrag(spielMenue, "Bestenliste", "Besten&liste", &TMainform::BestenlisteClick);
     spielMenue->addSeparator()->setObjectName("N1");
@@ -181,6 +184,7 @@ void TMainform::BaueMenue() {
     Bestenliste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     Beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     Hilfe1->setShortcut(QKeySequence(Qt::Key_F1));
+    Tipp1->setShortcut(QKeySequence(Qt::Key_H));
 }
 
 void TMainform::FormCreate() {
@@ -259,6 +263,7 @@ void TMainform::Effekt(const QString& datei) {
 }
 
 void TMainform::NeuesSpielClick() {
+    VerwirfTipp();
     Spielfeld->setCursor(Qt::ArrowCursor);
     pernola::NeuesSpiel(spiel_, *uhrAdapter_, *zufall_);
     ZeigeSekunden();
@@ -288,6 +293,7 @@ Sprungmeldung TMainform::Sprungton() {
 }
 
 void TMainform::FeldAktion(std::uint8_t c) {
+    VerwirfTipp();
     const Klickfolge folge = FeldKlick(spiel_, *uhrAdapter_, c, Sprungton());
     ZeigeSteine(spiel_.Reststeine);
     ZeigeWiederholen();
@@ -342,6 +348,7 @@ void TMainform::ShapeAuswahlMouseDown(Qt::MouseButton button, int, int) {
 }
 
 void TMainform::ZurueckButtonClick() {
+    VerwirfTipp();
     Zurueck(spiel_, *uhrAdapter_);
     ZeigeSteine(spiel_.Reststeine);
     ZeigeWiederholen();
@@ -349,6 +356,7 @@ void TMainform::ZurueckButtonClick() {
 }
 
 void TMainform::WiederholenClick() {
+    VerwirfTipp();
     const Klickfolge folge = Wiederhole(spiel_, *uhrAdapter_, Sprungton());
     if (folge.art == Klickart::Nichts) return;
     ZeigeSteine(spiel_.Reststeine);
@@ -367,6 +375,7 @@ void TMainform::ZeigeLeiste(int spielform) {
 }
 
 void TMainform::SelectSpielformClick() {
+    VerwirfTipp();
     const bool musik = soundKarte_ && SoundAn->isChecked();
     if (musik && dienste_ != nullptr) dienste_->MusikStop();
     if (auswahl_ != nullptr) {
@@ -406,6 +415,127 @@ void TMainform::InfoClick() {
 
 void TMainform::Hilfe1Click() {
     if (dienste_ != nullptr) dienste_->ZeigeHilfe();
+}
+
+void TMainform::SetzeTippbudget(std::uint64_t knoten) {
+    VerwirfTipp();
+    tippgeber_ = std::make_unique<Tippgeber>([this](const Tippantwort& a) { ZeigeTipp(a); }, knoten);
+}
+
+void TMainform::TippClick() {
+    // While a hint stands, the second press makes its move the normal way.
+    if (tippLoch_ != 0 && spiel_.Gestartet == 0) {
+        FeldAktion(tippLoch_);
+        return;
+    }
+    if (tippZug_.Von != 0 && spiel_.Gewaehlt == tippZug_.Von) {
+        FeldAktion(tippZug_.Nach);
+        return;
+    }
+    if (tippLaeuft_) return;
+    VerwirfTipp();
+    tippLaeuft_ = true;
+    const std::uint64_t kennung = ++tippKennung_;
+    tippgeber_->Frage(kennung, spiel_.Spielform, spiel_.Brett, spiel_.Gestartet == 0);
+    QTimer::singleShot(100, this, [this, kennung] {
+        if (!tippLaeuft_ || tippKennung_ != kennung || warteCursor_) return;
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        warteCursor_ = true;
+    });
+}
+
+void TMainform::VerwirfTipp() {
+    ++tippKennung_;
+    if (tippLaeuft_) tippgeber_->Abbrechen();
+    tippLaeuft_ = false;
+    if (warteCursor_) {
+        QApplication::restoreOverrideCursor();
+        warteCursor_ = false;
+    }
+    if (Tippziel() != 0) {
+        tippZug_ = Zug{};
+        tippLoch_ = 0;
+        Spielfeld->update();
+    }
+}
+
+void TMainform::ZeigeTipp(const Tippantwort& antwort) {
+    if (!tippLaeuft_ || antwort.kennung != tippKennung_) return;
+    tippLaeuft_ = false;
+    if (warteCursor_) {
+        QApplication::restoreOverrideCursor();
+        warteCursor_ = false;
+    }
+    const QRect rahmen = Aussenrahmen();
+    const auto melde = [&](const QString& text) {
+        ZeigeMeldung(text, Meldungsart::Information, rahmen.left() + 170, rahmen.top() + 200);
+    };
+    const pernola::Tipp& t = antwort.tipp;
+
+    if (spiel_.Gestartet == 0) {
+        if (antwort.loch == 0) {
+            melde("Für dieses Brett ließ sich nicht schnell genug ein passendes erstes Loch berechnen.");
+            return;
+        }
+        tippLoch_ = antwort.loch;
+        Spielfeld->update();
+        return;
+    }
+    switch (t.urteil) {
+        case Urteil::Loesbar:
+            if (t.zug.Von == 0) {
+                melde("Es ist nur noch ein Stein übrig: mehr gibt es nicht zu tun.");
+                return;
+            }
+            StelleTipp(t.zug);
+            return;
+        case Urteil::Unloesbar:
+            if (t.zug.Von == 0 && t.wenigste != 0) {
+                melde("Es ist kein Sprung mehr möglich.");
+                return;
+            }
+            if (t.wenigste != 0) {
+                melde(QString("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
+                              "Bestenfalls bleiben %1 Steine übrig. Der markierte Sprung führt dorthin.")
+                          .arg(t.wenigste));
+                StelleTipp(t.zug);
+            } else {
+                melde(QString("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
+                              "Es bleiben mindestens %1 Steine übrig; wie viele genau, ließ sich nicht schnell "
+                              "genug berechnen.")
+                          .arg(t.mindestens));
+            }
+            return;
+        case Urteil::Offen:
+            melde("Diese Stellung ist für einen schnellen Tipp zu schwierig.\r\r"
+                  "Ob noch ein einzelner Stein erreichbar ist, ließ sich nicht rechtzeitig klären.");
+            return;
+    }
+}
+
+void TMainform::StelleTipp(const Zug& zug) {
+    // The peg is selected as a click on it would select it, clock included.
+    if (spiel_.Gewaehlt != zug.Von) FeldAktion(zug.Von);
+    tippZug_ = zug;
+    Spielfeld->update();
+}
+
+void TMainform::MaleTipp(QPainter& p) {
+    const std::uint8_t c = Tippziel();
+    const QRectF umriss = QRectF(Cursorumriss(c));
+    const QPointF mitte = umriss.center();
+    const qreal r = std::max(umriss.width(), umriss.height()) / 2 + 3;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0), 7));
+    p.drawEllipse(mitte, r, r * umriss.height() / umriss.width());
+    p.setPen(QPen(QColor(0, 230, 255), 3, Qt::DashLine));
+    p.drawEllipse(mitte, r, r * umriss.height() / umriss.width());
+    p.setPen(QPen(QColor(0, 0, 0), 2));
+    p.setBrush(QColor(0, 230, 255));
+    p.drawEllipse(mitte, 4.5, 4.5);
+    p.restore();
 }
 
 }  // namespace pernola

@@ -14,6 +14,7 @@
 #include "brettansicht.h"
 #include "spiel.h"
 #include "system.h"
+#include "tippgeber.h"
 #include "uhr.h"
 
 class QAction;
@@ -80,6 +81,7 @@ public:
     void NeuesSpielClick();
     void ZurueckButtonClick();
     void WiederholenClick();
+    void TippClick();
     void SelectSpielformClick();
     void BestenlisteClick();
     void BeendenClick();
@@ -105,6 +107,13 @@ public:
     // The mode-bar button the keyboard has moved the frame to, or -1 while
     // the frame marks the mode in force.
     int Leistenknopf() const { return leistenknopf_; }
+
+    // The hole the standing hint marks (the target of its jump, or the hole
+    // to empty first), 0 for none; and whether a hint is being worked out.
+    std::uint8_t Tippziel() const { return tippZug_.Nach != 0 ? tippZug_.Nach : tippLoch_; }
+    bool TippLaeuft() const { return tippLaeuft_; }
+    // Positions one hint may visit; tests make it small.
+    void SetzeTippbudget(std::uint64_t knoten);
 
     // Shows a peg count in AnzSteine.
     void ZeigeSteine(int anzahl);
@@ -141,6 +150,7 @@ public:
     QAction* NeuesSpiel = nullptr;
     QAction* Zuruecknehmen = nullptr;
     QAction* Wiederholen = nullptr;
+    QAction* Tipp1 = nullptr;
     QAction* Bestenliste = nullptr;
     QAction* Beenden = nullptr;
     QAction* SelectSpielform = nullptr;
@@ -169,6 +179,12 @@ private:
     // Greys "Wiederholen" while there is nothing to replay.
     void ZeigeWiederholen();
 
+    // Drops a standing hint and stops a search still running.
+    void VerwirfTipp();
+    void ZeigeTipp(const Tippantwort& antwort);
+    void StelleTipp(const Zug& zug);
+    void MaleTipp(QPainter& p);
+
     void MaleCursor(QPainter& p);
     void SetzeCursor(std::uint8_t c);
     void ZeigeCursor(bool an);
@@ -193,6 +209,13 @@ private:
     std::uint8_t cursorfeld_ = 0;
     bool tastatur_ = false;  // the keyboard is in use on the board
     int leistenknopf_ = -1;
+
+    std::unique_ptr<Tippgeber> tippgeber_;
+    std::uint64_t tippKennung_ = 0;
+    bool tippLaeuft_ = false;
+    bool warteCursor_ = false;
+    Zug tippZug_{};             // the jump the hint proposes, its peg selected
+    std::uint8_t tippLoch_ = 0;  // free start: the hole the hint proposes to empty
 };
 
 }  // namespace pernola

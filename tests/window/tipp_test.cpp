@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+
+#include "aufgaben.h"
+#include "bitbrett.h"
+#include "fenstertest.h"
+#include "layouts.h"
+
+namespace pernola {
+namespace {
+
+using test::Klicke;
+using test::Modalfaenger;
+using test::Zellpunkt;
+
+class Tippfenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fenster = std::make_unique<TMainform>(test::Testumgebung());
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+
+    Spielstand& Spiel() { return fenster->Spiel(); }
+
+    void Aufgabe(int L, int t) {
+        Spiel().Spielform = static_cast<std::uint8_t>(L);
+        Spiel().Aufgabenmodus = 1;
+        Spiel().Aufgabe = static_cast<std::uint8_t>(t);
+        fenster->ZeigeLeiste(L);
+        fenster->NeuesSpielClick();
+    }
+
+    // Presses H and waits until the answer has been shown.
+    void Tipp() {
+        QTest::keyClick(fenster.get(), Qt::Key_H);
+        for (int i = 0; i < 1000 && fenster->TippLaeuft(); ++i) QTest::qWait(5);
+        ASSERT_FALSE(fenster->TippLaeuft());
+        QTest::qWait(20);
+    }
+
+    // The colour the board shows at the centre of cell c.
+    QRgb Brettpunkt(int c) {
+        const QImage bild = fenster->Spielfeld->grab().toImage();
+        return bild.pixel(fenster->Cursorumriss(static_cast<std::uint8_t>(c)).center());
+    }
+
+    std::unique_ptr<TMainform> fenster;
+};
+
+TEST_F(Tippfenster, HintSelectsThePegMarksTheTargetAndTheSecondPressJumps) {
+    Aufgabe(1, 1);
+    ASSERT_FALSE(fenster->Uhr.Enabled());
+    ASSERT_EQ(fenster->Tipp1->text(), "&Tipp");
+
+    Tipp();
+    const int von = Spiel().Gewaehlt, ziel = fenster->Tippziel();
+    ASSERT_NE(von, 0);
+    ASSERT_NE(ziel, 0);
+    EXPECT_EQ(Spiel().Brett[von], Gewaehlter);
+    EXPECT_EQ(Spiel().Brett[ziel], Leer);
+    EXPECT_TRUE(fenster->Uhr.Enabled()) << "a first selection starts the clock, as a click does";
+    // The mark lies over the composed board; the board pictures stay as they are.
+    EXPECT_EQ(Brettpunkt(ziel), qRgb(0, 230, 255));
+    EXPECT_NE(fenster->Ansicht().Kopie.pixel(fenster->Cursorumriss(static_cast<std::uint8_t>(ziel)).center()),
+              qRgb(0, 230, 255));
+
+    Tipp();
+    EXPECT_EQ(Spiel().Reststeine, Aufgabensteine(1, 1) - 1);
+    EXPECT_EQ(Spiel().Brett[von], Leer);
+    EXPECT_EQ(Spiel().Brett[ziel], Stein);
+    EXPECT_EQ(fenster->Tippziel(), 0);
+    EXPECT_EQ(fenster->AnzSteine->text(), QString::number(Aufgabensteine(1, 1) - 1));
+
+    // Pressing on to the end solves the task with its usual message.
+    Modalfaenger faenger;
+    for (int i = 0; i < 40 && faenger.Gesehen().empty(); ++i) Tipp();
+    ASSERT_EQ(faenger.Gesehen().size(), 1u);
+    EXPECT_TRUE(faenger.Gesehen()[0].text.startsWith("Das war die richtige Lösung."));
+    EXPECT_EQ(Spiel().Reststeine, 1);
+}
+
+TEST_F(Tippfenster, MarkIsDrawnOnEveryLayout) {
+    for (int L = 1; L <= 4; ++L) {
+        Aufgabe(L, 1);
+        Tipp();
+        const int ziel = fenster->Tippziel();
+        ASSERT_NE(ziel, 0) << "layout " << L;
+        EXPECT_EQ(Brettpunkt(ziel), qRgb(0, 230, 255)) << "layout " << L;
+    }
+}
+
+TEST_F(Tippfenster, BeforeTheFirstRemovalTheHintProposesAHoleToEmpty) {
+    Tipp();
+    EXPECT_EQ(fenster->Tippziel(), 17) << "the centre of the 33-hole board";
+    EXPECT_EQ(Spiel().Gestartet, 0);
+    EXPECT_FALSE(fenster->Uhr.Enabled());
+
+    Tipp();
+    EXPECT_EQ(Spiel().Gestartet, 1);
+    EXPECT_EQ(Spiel().Brett[17], Leer);
+    EXPECT_EQ(fenster->AnzSteine->text(), "32");
+    EXPECT_TRUE(fenster->Uhr.Enabled());
+    EXPECT_EQ(fenster->Tippziel(), 0);
+}
+
+TEST_F(Tippfenster, WithoutASinglePegFinishAMessageGivesTheBestResult) {
+    Aufgabe(4, 6);
+    Modalfaenger faenger;
+    Tipp();
+    ASSERT_EQ(faenger.Gesehen().size(), 1u);
+    const auto& bild = faenger.Gesehen()[0];
+    EXPECT_EQ(bild.titel, "Information");
+    EXPECT_EQ(bild.text, "Von hier aus lässt sich kein einzelner Stein mehr erreichen.\n\n"
+                         "Bestenfalls bleiben 2 Steine übrig. Der markierte Sprung führt dorthin.");
+    const QRect rahmen = fenster->Aussenrahmen();
+    EXPECT_EQ(bild.ecke, QPoint(rahmen.left() + 170, rahmen.top() + 200));
+    // The jump toward the best result stands, ready for the second press.
+    EXPECT_NE(Spiel().Gewaehlt, 0);
+    EXPECT_NE(fenster->Tippziel(), 0);
+}
+
+TEST_F(Tippfenster, UndecidedWithinTheBudgetSaysSoAndProposesNothing) {
+    fenster->SetzeTippbudget(50);
+    Klicke(fenster->Spielfeld, Zellpunkt(1, 17));
+    Modalfaenger faenger;
+    Tipp();
+    ASSERT_EQ(faenger.Gesehen().size(), 1u);
+    EXPECT_TRUE(faenger.Gesehen()[0].text.startsWith("Diese Stellung ist für einen schnellen Tipp zu schwierig."));
+    EXPECT_EQ(Spiel().Gewaehlt, 0);
+    EXPECT_EQ(fenster->Tippziel(), 0);
+}
+
+TEST_F(Tippfenster, AMoveCancelsARunningSearchAndItsBusyCursor) {
+    // A middle game of the 45-hole board that no budget this large settles quickly.
+    fenster->SetzeTippbudget(std::uint64_t{1} << 40);
+    Spiel().Spielform = 3;
+    fenster->ZeigeLeiste(3);
+    fenster->NeuesSpielClick();
+    const Bitbrett schwer = 0x327f6f4f45073eull;
+    const Bitlayout& b = Bitlayouts[2];
+    Spiel().Gestartet = 1;
+    for (int c = 1; c <= 45; ++c) Spiel().Brett[c] = (schwer >> b.bitVon[c] & 1) ? Stein : Leer;
+    Spiel().Reststeine = static_cast<std::uint8_t>(std::popcount(schwer));
+
+    QTest::keyClick(fenster.get(), Qt::Key_H);
+    ASSERT_TRUE(fenster->TippLaeuft());
+    QTest::qWait(250);
+    ASSERT_TRUE(fenster->TippLaeuft());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+
+    // The player clicks a peg: the search stops and nothing of it shows.
+    int peg = 1;
+    while (Spiel().Brett[peg] != Stein) ++peg;
+    Klicke(fenster->Spielfeld, Zellpunkt(3, peg));
+    EXPECT_FALSE(fenster->TippLaeuft());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QTest::qWait(100);
+    EXPECT_EQ(Spiel().Gewaehlt, peg);
+    EXPECT_EQ(fenster->Tippziel(), 0);
+}
+
+TEST_F(Tippfenster, UndoNewGameAndLayoutChangeDropAStandingHint) {
+    Aufgabe(2, 3);
+    Tipp();
+    ASSERT_NE(fenster->Tippziel(), 0);
+    fenster->NeuesSpielClick();
+    EXPECT_EQ(fenster->Tippziel(), 0);
+
+    Tipp();
+    Tipp();  // the first jump
+    Tipp();  // the next hint
+    ASSERT_NE(fenster->Tippziel(), 0);
+    fenster->ZurueckButtonClick();
+    EXPECT_EQ(fenster->Tippziel(), 0);
+    EXPECT_EQ(Spiel().Reststeine, Aufgabensteine(2, 3));
+
+    Tipp();
+    ASSERT_NE(fenster->Tippziel(), 0);
+    Modalfaenger faenger;  // closes the layout dialog
+    fenster->SelectSpielformClick();
+    EXPECT_EQ(fenster->Tippziel(), 0);
+}
+
+}  // namespace
+}  // namespace pernola
