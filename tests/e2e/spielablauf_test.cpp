@@ -549,5 +549,40 @@ TEST_F(Spielablauf, MusikAusDemMenueKlingt) {
     EXPECT_TRUE(WarteBis([&] { return halbeSekunde(stand()) < 30.0; }, Geduld)) << "the music does not stop";
 }
 
+// Pixels of the hint's mark colour on the board.
+int Tippmarken(const QImage& bild, QPoint brett) {
+    int n = 0;
+    for (int y = 0; y < 450; ++y)
+        for (int x = 0; x < 600; ++x) n += bild.pixel(brett + QPoint(x, y)) == qRgb(0, 230, 255);
+    return n;
+}
+
+TEST_F(Spielablauf, AufgabeNurMitTippsGeloest) {
+    ASSERT_NO_FATAL_FAILURE(StarteMitLayout1());
+    KlickeLeiste(LeisteAufgabe(10));
+    Brett b = Aufgabenbrett(1, 10);
+    ASSERT_TRUE(PruefeBrett(1, b, {}, "at the start of task 10"));
+
+    // H shows the jump, H again makes it; until the task reports its end.
+    const int zuege = Steine(1, b) - 1;
+    for (int i = 0; i < zuege; ++i) {
+        schirm_->Tasten(haupt_, {"h"});
+        ASSERT_TRUE(WarteBis([&] { return Tippmarken(schirm_->Aufnahme(), BrettUrsprung()) > 20; }, Geduld))
+            << "no hint marked before jump " << i + 1;
+        schirm_->Tasten(haupt_, {"h"});
+        if (i + 1 == zuege) break;
+        ASSERT_TRUE(WarteBis([&] { return Tippmarken(schirm_->Aufnahme(), BrettUrsprung()) == 0; }, Geduld))
+            << "the mark stays after jump " << i + 1;
+    }
+    // The solved task's message stands at its own place (the unsolved one is 10 pixels further right).
+    const auto meldung = schirm_->WarteAuf("^Information", Geduld);
+    ASSERT_TRUE(meldung.has_value()) << "no message at the end of the task";
+    EXPECT_EQ(meldung->rahmen.topLeft(), haupt_.rahmen.topLeft() + QPoint(170, 200));
+    schirm_->Tasten(*meldung, {"Return"});
+    ASSERT_TRUE(schirm_->WarteBisWeg("^Information"));
+    const QImage bild = schirm_->Aufnahme();
+    EXPECT_EQ(Tippmarken(bild, BrettUrsprung()), 0);
+}
+
 }  // namespace
 }  // namespace e2e
