@@ -94,6 +94,27 @@ Zug ZugZwischen(int spielform, Bitbrett vorher, Bitbrett nachher) {
     return {b.zelleVon[von], b.zelleVon[ueber], b.zelleVon[nach]};
 }
 
+namespace {
+
+constexpr Bitbrett Rasterbits = 0x007F7F7F7F7F7F7Full;
+constexpr Bitbrett Schluesselbits = Rasterbits | (Bitbrett{3} << 56);
+
+int Unten(Bitbrett e) { return static_cast<int>(e >> 58); }
+
+int Oben(Bitbrett e) {
+    int o = 0;
+    for (int i = 0; i < 7; ++i) o |= static_cast<int>(e >> (i * 8 + 7) & 1) << i;
+    return o;
+}
+
+Bitbrett Verpacke(Bitbrett schluessel, int unten, int oben) {
+    Bitbrett e = schluessel | (static_cast<Bitbrett>(unten) << 58);
+    for (int i = 0; i < 7; ++i) e |= static_cast<Bitbrett>(oben >> i & 1) << (i * 8 + 7);
+    return e;
+}
+
+}  // namespace
+
 Loeser::Loeser(std::size_t speicherBytes) {
     std::size_t buckets = 1;
     while (buckets * 2 * Bucketgroesse * sizeof(Eintrag) <= speicherBytes) buckets *= 2;
@@ -104,21 +125,20 @@ Loeser::Loeser(std::size_t speicherBytes) {
 void Loeser::Leeren() { std::fill(tabelle_.begin(), tabelle_.end(), Eintrag{}); }
 
 Bitbrett Loeser::Schluessel(Bitbrett steine) const {
-    return Kanonisch(steine) | (static_cast<Bitbrett>(spielform_) << 56);
+    return Kanonisch(steine) | (static_cast<Bitbrett>(spielform_ - 1) << 56);
 }
 
 Loeser::Eintrag* Loeser::Finde(Bitbrett schluessel) {
     const std::size_t b = static_cast<std::size_t>((schluessel * 0x9E3779B97F4A7C15ull) >> 20) & bucketmaske_;
     Eintrag* bucket = &tabelle_[b * Bucketgroesse];
     for (int i = 0; i < Bucketgroesse; ++i)
-        if (bucket[i].schluessel == schluessel) return &bucket[i];
+        if (bucket[i] != 0 && (bucket[i] & Schluesselbits) == schluessel) return &bucket[i];
     return nullptr;
 }
 
 void Loeser::Merke(Bitbrett schluessel, int unten, int oben) {
     if (Eintrag* e = Finde(schluessel)) {
-        e->unten = static_cast<std::uint8_t>(std::max<int>(e->unten, unten));
-        e->oben = static_cast<std::uint8_t>(std::min<int>(e->oben, oben));
+        *e = Verpacke(schluessel, std::max(Unten(*e), unten), std::min(Oben(*e), oben));
         return;
     }
     // Keep the entries with the most pegs: they stand for the largest searches.
@@ -126,15 +146,13 @@ void Loeser::Merke(Bitbrett schluessel, int unten, int oben) {
     Eintrag* bucket = &tabelle_[b * Bucketgroesse];
     Eintrag* opfer = &bucket[0];
     for (int i = 0; i < Bucketgroesse; ++i) {
-        if (bucket[i].schluessel == 0) {
+        if (bucket[i] == 0) {
             opfer = &bucket[i];
             break;
         }
-        if (std::popcount(bucket[i].schluessel & 0x00FFFFFFFFFFFFFFull) <
-            std::popcount(opfer->schluessel & 0x00FFFFFFFFFFFFFFull))
-            opfer = &bucket[i];
+        if (std::popcount(bucket[i] & Rasterbits) < std::popcount(*opfer & Rasterbits)) opfer = &bucket[i];
     }
-    *opfer = {schluessel, static_cast<std::uint8_t>(unten), static_cast<std::uint8_t>(oben)};
+    *opfer = Verpacke(schluessel, unten, oben);
 }
 
 bool Loeser::Erschoepft() {
@@ -180,8 +198,8 @@ Loeser::Ergebnis Loeser::Suche(Bitbrett steine, int n, int k, int tiefe) {
 
     const Bitbrett schluessel = Schluessel(steine);
     if (const Eintrag* e = Finde(schluessel)) {
-        if (e->unten > k) return Ergebnis::Nein;
-        if (e->oben <= k) return Ergebnis::Ja;
+        if (Unten(*e) > k) return Ergebnis::Nein;
+        if (Oben(*e) <= k) return Ergebnis::Ja;
     }
 
     Kinderliste kinder;

@@ -44,8 +44,8 @@ Zug ZugZwischen(int spielform, Bitbrett vorher, Bitbrett nachher);
 
 class Loeser {
 public:
-    // Transposition table of 16-byte entries; its size is the memory cap.
-    static constexpr std::size_t StandardSpeicher = std::size_t{64} << 20;
+    // Transposition table of 8-byte entries; its size is the memory cap.
+    static constexpr std::size_t StandardSpeicher = std::size_t{16} << 20;
     // Positions one question may visit: well under a second on one core.
     static constexpr std::uint64_t StandardBudget = 2'000'000;
 
@@ -65,13 +65,11 @@ public:
 private:
     enum class Ergebnis : std::uint8_t { Nein, Ja, Offen };
 
-    // What is proven about a position: the fewest pegs reachable from it lie
-    // in [unten, oben].
-    struct Eintrag {
-        Bitbrett schluessel = 0;  // canonical position, layout in the top byte
-        std::uint8_t unten = 0;
-        std::uint8_t oben = 0;
-    };
+    // What is proven about a position, in one word: the canonical position
+    // (bits of the 7 x 7 grid) with its layout in bits 56-57, and the bounds
+    // [unten, oben] of the fewest pegs reachable from it, unten in bits
+    // 58-63 and oben in the seven bits of grid column 7, which is no hole.
+    using Eintrag = std::uint64_t;
     static constexpr int Bucketgroesse = 4;
     // Up to this many jumps below the question, children share the search.
     static constexpr int Teiltiefe = 8;
