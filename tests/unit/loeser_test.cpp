@@ -55,6 +55,17 @@ std::vector<Bitbrett> Zufallsstellungen(int L, int anzahl, std::uint32_t saat) {
     return liste;
 }
 
+// A task game set up as the window sets it up.
+Spielstand Aufgabenspiel(int L, int t, TestUhr& uhr) {
+    Spielstand s;
+    s.Spielform = static_cast<std::uint8_t>(L);
+    s.Aufgabe = static_cast<std::uint8_t>(t);
+    s.Aufgabenmodus = 1;
+    Zufallsgenerator zufall(1);
+    NeuesSpiel(s, uhr, zufall);
+    return s;
+}
+
 TEST(Bitbrett, CellsAndBitsFollowTheLayoutTables) {
     for (int L = 1; L <= 4; ++L) {
         const Bitlayout& b = Bitlayouts[L - 1];
@@ -117,15 +128,8 @@ TEST(Endfelder, PositionClassGivesTheHolesWhereTheLastPegCanStand) {
     // task 6: no hole of the board is left.
     EXPECT_EQ(Endfelder(2, Voll(2, 19)), 0u);
     EXPECT_NE(Endfelder(2, Voll(2, 1)), 0u);
-    const Spielstand a6 = [] {
-        Spielstand s;
-        s.Spielform = 4;
-        s.Aufgabe = 6;
-        s.Aufgabenmodus = 1;
-        LadeAufgabe(s);
-        return s;
-    }();
-    EXPECT_EQ(Endfelder(4, AlsBitbrett(4, a6.Brett)), 0u);
+    TestUhr uhr;
+    EXPECT_EQ(Endfelder(4, AlsBitbrett(4, Aufgabenspiel(4, 6, uhr).Brett)), 0u);
     // A single peg lies in its own class: every third row and column from it.
     for (int c = 1; c <= 49; ++c) {
         const Bitbrett f = Endfelder(4, Aus(4, {c}));
@@ -148,13 +152,8 @@ TEST(Loeser, EveryTaskButLayout4Task6IsSolvedAndReplaysToTheSolvedEnd) {
     Loeser loeser(std::size_t{16} << 20);
     for (int L = 1; L <= 4; ++L)
         for (int t = 1; t <= 10; ++t) {
-            Spielstand s;
-            s.Spielform = static_cast<std::uint8_t>(L);
-            s.Aufgabe = static_cast<std::uint8_t>(t);
-            s.Aufgabenmodus = 1;
             TestUhr uhr;
-            Zufallsgenerator zufall(1);
-            NeuesSpiel(s, uhr, zufall);
+            Spielstand s = Aufgabenspiel(L, t, uhr);
             Tipp tipp = loeser.Frage(L, AlsBitbrett(L, s.Brett));
             if (L == 4 && t == 6) {
                 EXPECT_EQ(tipp.urteil, Urteil::Unloesbar);
@@ -173,13 +172,8 @@ TEST(Loeser, EveryTaskButLayout4Task6IsSolvedAndReplaysToTheSolvedEnd) {
 }
 
 TEST(Loeser, Layout4Task6EndsWithTwoPegsAtBest) {
-    Spielstand s;
-    s.Spielform = 4;
-    s.Aufgabe = 6;
-    s.Aufgabenmodus = 1;
     TestUhr uhr;
-    Zufallsgenerator zufall(1);
-    NeuesSpiel(s, uhr, zufall);
+    Spielstand s = Aufgabenspiel(4, 6, uhr);
     Loeser loeser(std::size_t{16} << 20);
     Tipp tipp = loeser.Frage(4, AlsBitbrett(4, s.Brett));
     ASSERT_EQ(tipp.urteil, Urteil::Unloesbar);
