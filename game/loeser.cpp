@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdlib>
 
-
 namespace pernola {
 
 namespace {
