@@ -183,10 +183,13 @@ int Loeser::Kinder(Bitbrett steine, Kinderliste& kinder) const {
 
 int Loeser::Guete(Bitbrett x) const {
     // Lower is better: pegs without a neighbour count most, then the distance
-    // of every peg from the centre, since outlying pegs only leave with help.
+    // of every peg from the centre, since outlying pegs only leave with help;
+    // every jump the position offers counts in its favour.
     const Bitbrett nachbarn = ((x << 1) | (x >> 1) | (x << 8) | (x >> 8)) & loecher_;
+    const Bitbrett leer = loecher_ & ~x;
     int g = 4 * std::popcount(x & ~nachbarn);
     for (int stufe = 0; stufe < 3; ++stufe) g += std::popcount(x & Abstandsebenen[stufe]) << stufe;
+    for (const int d : Richtungen) g -= std::popcount(Springer(x, leer, d));
     return g;
 }
 
