@@ -47,7 +47,7 @@ public:
     // Transposition table of 8-byte entries; its size is the memory cap.
     static constexpr std::size_t StandardSpeicher = std::size_t{16} << 20;
     // Positions one question may visit: well under a second on one core.
-    static constexpr std::uint64_t StandardBudget = 2'000'000;
+    static constexpr std::uint64_t StandardBudget = 3'000'000;
 
     explicit Loeser(std::size_t speicherBytes = StandardSpeicher);
 
