@@ -1,15 +1,22 @@
 """Cuts the rendered scenes into the board pictures and peg strips.
 
-For one layout, WORKDIR/L<n>/ holds
+For one layout, WORKDIR/L<n>/ holds, rendered at twice the board's size,
   bg.png              the scene without pegs
   peg_c<k>_g<g>.png   the pegs of parity group g (0..3) in colour k (1, 2)
-  all.png             a peg in every hole (for the thumbnail)
+  all.png             a peg in every hole (for the thumbnails)
+and mask.png, the board and props alone at the board's size (copied to
+tools/art/masks/ for the edge check).
 A peg's picture is where its render differs from the background, grown by
 GROW pixels so that it carries a little of the board around the peg, and cut
 at the cell's frame; everything else in the frame is pure black, which the
 game never draws. The margin of a later cell never covers an earlier cell's
 peg; where two pegs themselves overlap, the later (nearer) one is in front,
 as the game draws them.
+
+Both sets are cut alike: the 1x set from the renders reduced by half (each
+1x pixel the mean of its four), the @2x set from the renders themselves,
+with frames, positions and margins doubled. The 1x frames of layout 2 keep
+the drawn pixels of the committed Blau2.bmp: they are the hit shapes.
 
 Usage: python3 cut_frames.py WORKDIR OUTDIR LAYOUT...
 """
@@ -22,7 +29,7 @@ from PIL import Image
 import geometry
 
 THRESHOLD = 3      # a channel differing by more than this is part of the peg
-GROW = 2           # board margin around the peg, pixels
+GROW = 2           # board margin around the peg, pixels at 1x
 STRIPS = {1: ("Rot1", "Blau1"), 2: ("Rot2", "Blau2"), 3: ("Gelb3", "Blau3"), 4: ("Gruen", "Gelb")}
 BACKGROUND = {1: "Original1.jpg", 2: "Original2.jpg", 3: "original3.jpg", 4: "Original4.bmp"}
 THUMB = {n: "Bild%d.jpg" % n for n in range(1, 5)}
@@ -33,6 +40,18 @@ KEEP_BLACK = {4}
 
 def load(path):
     return np.asarray(Image.open(path).convert("RGB")).astype(np.int16)
+
+
+def halve(img):
+    """A double-size render reduced by half: each pixel the mean of four."""
+    h, w = img.shape[0] // 2, img.shape[1] // 2
+    q = img[:2 * h, :2 * w].astype(np.int32).reshape(h, 2, w, 2, 3).sum(axis=(1, 3))
+    return ((q + 2) // 4).astype(np.int16)
+
+
+def name2x(name, ext=None):
+    stem, e = os.path.splitext(name)
+    return "%s@2x%s" % (stem, ext or e)
 
 
 def dilate(mask, r):
@@ -69,26 +88,49 @@ def save_jpeg(img, path, quality=92):
 
 
 def cut(work, out, layout):
-    geo = geometry.load()
-    w, h = geo["frame"][layout]
-    pos = geo["feldpos"][layout]
-    cells = geometry.grid_cells(layout)
     d = os.path.join(work, "L%d" % layout)
-    bg = load(os.path.join(d, "bg.png"))
-    H, W = bg.shape[:2]
-    renders = {(k, g): load(os.path.join(d, "peg_c%d_g%d.png" % (k, g))) for k in (1, 2) for g in range(4)}
+    bg2 = load(os.path.join(d, "bg.png"))
+    renders2 = {(k, g): load(os.path.join(d, "peg_c%d_g%d.png" % (k, g))) for k in (1, 2) for g in range(4)}
+    fixed = None
+    if layout == 2 and os.path.exists(os.path.join(out, "Blau2.bmp")):
+        fixed = load(os.path.join(out, "Blau2.bmp")).max(axis=2) > 0
+    drawn = cut_scale(out, layout, 1, halve(bg2), {k: halve(v) for k, v in renders2.items()}, fixed)
+    # At double size a frame draws at least what its 1x frame draws, doubled.
+    doubled = [np.repeat(np.repeat(m, 2, axis=0), 2, axis=1) for m in drawn]
+    cut_scale(out, layout, 2, bg2, renders2, None, doubled)
 
+    allimg = Image.open(os.path.join(d, "all.png")).convert("RGB")
+    save_jpeg(allimg.resize((150, 113), Image.LANCZOS), os.path.join(out, THUMB[layout]), 90)
+    save_jpeg(allimg.resize((300, 226), Image.LANCZOS), os.path.join(out, name2x(THUMB[layout])), 90)
+    masks = os.path.join(geometry.HERE, "masks")
+    os.makedirs(masks, exist_ok=True)
+    mask = Image.open(os.path.join(d, "mask.png")).convert("L").point(lambda v: 255 if v else 0).convert("1")
+    mask.save(os.path.join(masks, "layout%d.png" % layout), optimize=True)
+
+
+def cut_scale(out, layout, scale, bg, renders, fixed, cover=None):
+    """Cuts the strips and writes the background of one layout at one scale.
+    `fixed`, when given, is the drawn-pixel mask of the selected strip that
+    the frames must keep; `cover`, per cell, pixels of the frame that must
+    be drawn besides the peg's own. Returns each cell's drawn-pixel mask
+    (frame-sized)."""
+    geo = geometry.load()
+    w, h = (v * scale for v in geo["frame"][layout])
+    pos = [(x * scale, y * scale) for x, y in geo["feldpos"][layout]]
+    grow = GROW * scale
+    cells = geometry.grid_cells(layout)
+    H, W = bg.shape[:2]
+
+    differs = {g: (np.abs(renders[(1, g)] - bg).max(axis=2) > THRESHOLD) |
+                  (np.abs(renders[(2, g)] - bg).max(axis=2) > THRESHOLD) for g in range(4)}
     core = []
     report = []
     for i, (r, c) in enumerate(cells):
         g = (r % 2) * 2 + (c % 2)
         x, y = pos[i]
-        m = np.zeros((H, W), bool)
-        for k in (1, 2):
-            diff = np.abs(renders[(k, g)] - bg).max(axis=2) > THRESHOLD
-            m |= diff
+        m = differs[g]
         # how far the peg's influence reaches outside its frame
-        x0, y0, x1, y1 = max(0, x - 10), max(0, y - 10), min(W, x + w + 10), min(H, y + h + 10)
+        x0, y0, x1, y1 = max(0, x - 10 * scale), max(0, y - 10 * scale), min(W, x + w + 10 * scale), min(H, y + h + 10 * scale)
         win = m[y0:y1, x0:x1].copy()
         win[y - y0:y - y0 + h, x - x0:x - x0 + w] = False
         leak = int(win.sum())
@@ -105,10 +147,11 @@ def cut(work, out, layout):
         x, y = pos[i]
         frame = np.zeros((H, W), bool)
         frame[y:y + h, x:x + w] = True
-        grown = dilate(core[i], GROW) & frame
+        grown = dilate(core[i], grow) & frame
         masks.append(core[i] | (grown & ~earlier))
         earlier |= core[i]
 
+    drawn = []
     for k, name in zip((1, 2), STRIPS[layout]):
         strip = np.zeros((h, w * len(cells), 3), np.uint8)
         for i, (r, c) in enumerate(cells):
@@ -116,32 +159,45 @@ def cut(work, out, layout):
             x, y = pos[i]
             src = renders[(k, g)][y:y + h, x:x + w]
             mk = masks[i][y:y + h, x:x + w]
-            if layout not in KEEP_BLACK:
-                mk = fill_holes(mk)
+            if fixed is not None:
+                mk = fixed[:, i * w:(i + 1) * w]
+            else:
+                if cover is not None:
+                    mk = mk | cover[i]
+                if layout not in KEEP_BLACK:
+                    mk = fill_holes(mk)
+            if k == 1:
+                drawn.append(mk)
             fr = np.where(mk[..., None], src, 0).astype(np.uint8)
             if layout not in KEEP_BLACK:
                 black = mk & (fr.max(axis=2) == 0)
                 fr[black] = 1
             strip[:, i * w:(i + 1) * w] = fr
-        Image.fromarray(strip, "RGB").save(os.path.join(out, name + ".bmp"))
+        if scale == 1:
+            Image.fromarray(strip, "RGB").save(os.path.join(out, name + ".bmp"))
+        else:
+            Image.fromarray(strip, "RGB").save(os.path.join(out, name2x(name + ".png")), optimize=True)
 
     bgimg = Image.fromarray(bg.astype(np.uint8), "RGB")
-    if BACKGROUND[layout].endswith(".bmp"):
-        bgimg.save(os.path.join(out, BACKGROUND[layout]))
+    name = BACKGROUND[layout]
+    if name.endswith(".bmp"):
+        if scale == 1:
+            bgimg.save(os.path.join(out, name))
+        else:
+            bgimg.save(os.path.join(out, name2x(name, ".png")), optimize=True)
     else:
-        save_jpeg(bgimg, os.path.join(out, BACKGROUND[layout]))
-    allimg = Image.open(os.path.join(d, "all.png")).convert("RGB")
-    save_jpeg(allimg.resize((150, 113), Image.LANCZOS), os.path.join(out, THUMB[layout]), 90)
+        save_jpeg(bgimg, os.path.join(out, name if scale == 1 else name2x(name)))
 
     leaks = [r for r in report if r[1] > 0]
     margins = np.array([r[2:] for r in report])
-    print("layout %d: frames %d, peg starts at least %d px / at most %d px inside (left), "
+    print("layout %d @%dx: frames %d, peg starts at least %d px / at most %d px inside (left), "
           "%d / %d (top); free at right >= %d, bottom >= %d"
-          % (layout, len(cells), margins[:, 0].min(), margins[:, 0].max(),
+          % (layout, scale, len(cells), margins[:, 0].min(), margins[:, 0].max(),
              margins[:, 1].min(), margins[:, 1].max(), margins[:, 2].min(), margins[:, 3].min()))
     if leaks:
         print("  cells whose render differs outside their frame (pixels): "
               + ", ".join("%d:%d" % (r[0], r[1]) for r in leaks))
+    return drawn
 
 
 def main():

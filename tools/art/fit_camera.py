@@ -8,7 +8,8 @@ Feldpos[c]. The outline comes from sample points on the peg's silhouette, so
 near pegs (larger on screen) and far pegs are handled alike.
 
 Writes, per layout, <out>/layout<N>_geom.inc (camera and hole positions for the
-scene file) and the fit report tools/art/camera_fit.txt.
+scene file), the cameras (cameras.json, also kept in tools/art/ for the
+picture checks) and the fit report tools/art/camera_fit.txt.
 
 Usage: python3 fit_camera.py OUTDIR
 """
@@ -272,8 +273,10 @@ def main():
         lines.append("")
         cams[layout] = {"loc": list(cam.loc), "d": list(cam.d), "r": list(cam.r),
                         "u": list(cam.u), "f": cam.f, "dims": fr["dims"]}
-    with open(os.path.join(out, "cameras.json"), "w") as f:
-        json.dump(cams, f, indent=1)
+    for folder in (out, geometry.HERE):
+        with open(os.path.join(folder, "cameras.json"), "w") as f:
+            json.dump(cams, f, indent=1)
+            f.write("\n")
     text = "\n".join(lines)
     print(text)
     with open(os.path.join(geometry.HERE, "camera_fit.txt"), "w") as f:

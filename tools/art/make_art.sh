@@ -3,8 +3,11 @@
 #
 #   tools/art/make_art.sh [LAYOUT...]     (default: all four layouts)
 #
-# ART_FINE=1 renders with antialiasing (slower); ART_WORK sets the scratch
-# folder (default /tmp/pernola-art). Needs the packages of install-art-deps.sh.
+# Every scene is rendered once at twice the board's size; the 1x pictures
+# are those renders reduced by half, the @2x pictures the renders themselves.
+# ART_FINE=1 antialiases (slower); ART_WORK sets the scratch folder (default
+# /tmp/pernola-art). Needs the packages of install-art-deps.sh. Afterwards
+# tools/art/check_pictures.py measures the result.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -21,6 +24,7 @@ $py note_text.py "$work"
 for n in "${layouts[@]}"; do
   mkdir -p "$work/L$n"
   echo "layout $n: rendering"
+  export ART_SCALE=2
   "$here/render.sh" "$work" "$n" "$work/L$n/bg.png" Declare=PegSet=0
   "$here/render.sh" "$work" "$n" "$work/L$n/all.png" Declare=PegSet=2 Declare=PegColour=1
   for k in 1 2; do
@@ -29,6 +33,8 @@ for n in "${layouts[@]}"; do
         Declare=PegSet=1 Declare=PegGroup=$g Declare=PegColour=$k
     done
   done
+  # board and props alone, for the edge check
+  ART_SCALE=1 ART_FINE=0 "$here/render.sh" "$work" "$n" "$work/L$n/mask.png" Declare=PegSet=0 Declare=Mask=1
 done
 $py cut_frames.py "$work" "$out" "${layouts[@]}"
 $py dialog_pictures.py "$out"

@@ -19,7 +19,8 @@ import geometry
 ADDRESS = "www.pernola.example"
 FONT = "/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf"
 DESK_Y = -0.35          # desk top in layout 1's scene
-LEAN = np.radians(62)   # pad angle against the desk
+LEAN = np.radians(75)   # pad angle against the desk
+TURN = np.radians(-6)   # pad turned about the vertical, so one side shows its sheets
 PAD_W, PAD_H = 4.4, 2.8  # pad size (one grid pitch = 1)
 TEXT_UP = 1.45          # text centre, measured up the pad from its lower edge
 INSET = 2               # keep the writing this many pixels inside the region
@@ -54,6 +55,7 @@ def main():
     up = np.array([0.0, 1.0, 0.0])
     h = -cam.d.copy(); h[1] = 0.0; h /= np.linalg.norm(h)     # towards the camera
     u = cam.r - (cam.r @ h) * h; u[1] = 0.0; u /= np.linalg.norm(u)
+    h, u = h * np.cos(TURN) + u * np.sin(TURN), u * np.cos(TURN) - h * np.sin(TURN)
     n = up * np.cos(LEAN) + h * np.sin(LEAN)                   # pad front normal
     v = up * np.sin(LEAN) - h * np.cos(LEAN)                   # up along the pad
 

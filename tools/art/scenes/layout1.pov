@@ -8,11 +8,11 @@
 
 #declare DeskY = -0.35;
 
-background { rgb <0.05, 0.04, 0.03> }
-KeyLight(rgb <1.0, 0.97, 0.92> * 1.05, 12, 8, 2.5)
-FillLight(CamLocation + CamSky * 30, rgb <0.15, 0.15, 0.15>)
-FillLight(<-30, 25, -5>, rgb <0.20, 0.22, 0.28>)
-FillLight(<30, 18, 30>, rgb <0.12, 0.11, 0.10>)
+background { #if (Mask) rgb 0 #else rgb <0.05, 0.04, 0.03> #end }
+KeyLight(rgb <1.0, 0.97, 0.92> * 1.15, 35, 40, 30, 3.0)
+FillLight(CamLocation + CamSky * 30, rgb <0.13, 0.13, 0.13>)
+FillLight(<-30, 25, -5>, rgb <0.16, 0.18, 0.24>)
+FillLight(<30, 18, 30>, rgb <0.10, 0.09, 0.08>)
 
 // ---------------------------------------------------------------- desk
 #declare Tex_Desk = texture {
@@ -33,13 +33,19 @@ FillLight(<30, 18, 30>, rgb <0.12, 0.11, 0.10>)
   finish { diffuse 0.75 specular 0.25 roughness 0.01 reflection 0.04 }
   normal { wood 0.08 scale <0.9, 0.9, 60> rotate y * 78 }
 }
+#if (!Mask)
 box { <-60, DeskY - 2, -40>, <60, DeskY, 60> texture { Tex_Desk } }
+#end
 
 // ---------------------------------------------------------------- board
 #declare BoardPink = rgb <0.93, 0.50, 0.62>;
 #declare Tex_Board = texture {
   pigment { granite color_map { [0 BoardPink * 0.97] [1 BoardPink * 1.03] } scale 3 }
   finish { diffuse 0.8 specular 0.35 roughness 0.015 reflection 0.03 }
+}
+#declare Tex_Dimple = texture {
+  pigment { BoardPink * 0.50 }
+  finish { diffuse 0.8 specular 0.15 roughness 0.04 }
 }
 #declare Arm = 1.58;
 #declare Reach = 3.58;
@@ -71,7 +77,8 @@ box { <-60, DeskY - 2, -40>, <60, DeskY, 60> texture { Tex_Desk } }
 difference {
   object { BoardShape }
   #for (I, 0, NCells - 1)
-    sphere { Hole[I] + y * 0.265, 0.32 }
+    // the hollow is a darker, matt pink: an empty hole reads as a hole
+    sphere { Hole[I] + y * 0.265, 0.32 texture { Tex_Dimple } }
   #end
   texture { Tex_Board }
 }
@@ -96,14 +103,16 @@ difference {
       texture { #if (PegColour = 1) Tex_Red #else Tex_Violet #end }
       interior { ior 1.5 }
       no_reflection
+      no_shadow
     }
+    ContactShadow(Hole[I], y, Peg_radius * 1.02, 0.55, 0.02)
   #end
 #end
 
 // ---------------------------------------------------------------- books
 #declare BookU = PadU;
 #declare BookAway = PadAway;
-#declare BookFront = PadBottom + PadV * PadH + PadAway * 0.05;
+#declare BookFront = PadBottom + PadV * PadH + PadAway * 0.3;
 #macro Book(W, D, H, Col, Shift, Turn)
   // W along BookU, D away from the camera, H thick; front-left-bottom corner at the origin
   union {
@@ -117,10 +126,10 @@ difference {
   }
 #end
 union {
-  Book(8.6, 6.2, 0.85, rgb <0.12, 0.22, 0.45>, <-4.6, 0, 0.00>, 0)
-  Book(8.0, 5.8, 0.75, rgb <0.55, 0.10, 0.10>, <-4.2, 0.85, 0.20>, -3)
-  Book(7.4, 5.4, 0.62, rgb <0.15, 0.38, 0.22>, <-3.9, 1.60, 0.15>, 2)
-  Book(6.8, 5.0, 0.55, rgb <0.80, 0.62, 0.25>, <-3.5, 2.22, 0.40>, -5)
+  Book(8.6, 3.6, 0.85, rgb <0.12, 0.22, 0.45>, <-4.6, 0, 0.00>, 0)
+  Book(8.0, 3.4, 0.75, rgb <0.55, 0.10, 0.10>, <-4.2, 0.85, 0.10>, -3)
+  Book(7.4, 3.2, 0.62, rgb <0.15, 0.38, 0.22>, <-3.9, 1.60, 0.10>, 2)
+  Book(6.8, 3.0, 0.55, rgb <0.80, 0.62, 0.25>, <-3.5, 2.22, 0.20>, -5)
   // local frame: x along BookU, z away from the camera
   matrix <BookU.x, 0, BookU.z,  0, 1, 0,  BookAway.x, 0, BookAway.z,  0, 0, 0>
   translate <BookFront.x, DeskY, BookFront.z>
@@ -131,11 +140,11 @@ union {
   pigment { rgb <1.00, 0.90, 0.28> }
   finish { diffuse 0.85 specular 0.05 roughness 0.1 }
 }
-#declare PadThick = 0.32;
+#declare PadThick = 0.6;
 union {
   // the pad: a stack of sheets, the front face at z = 0 of the pad frame
   box { <-PadW / 2, 0, -PadThick>, <PadW / 2, PadH, -0.02>
-        texture { pigment { gradient z color_map { [0 rgb <0.95, 0.84, 0.25>] [0.5 rgb <1.0, 0.92, 0.40>] [1 rgb <0.95, 0.84, 0.25>] } scale 0.04 } finish { diffuse 0.8 } } }
+        texture { pigment { gradient z color_map { [0 rgb <0.80, 0.66, 0.16>] [0.35 rgb <1.0, 0.93, 0.45>] [0.65 rgb <1.0, 0.93, 0.45>] [1 rgb <0.80, 0.66, 0.16>] } scale 0.05 } finish { diffuse 0.8 } } }
   // the top sheet, lifting a little at the bottom
   box { <-PadW / 2, 0.02, -0.02>, <PadW / 2, PadH, 0> texture { Tex_Paper } }
   matrix <PadU.x, PadU.y, PadU.z,  PadV.x, PadV.y, PadV.z,  PadN.x, PadN.y, PadN.z,  PadBottom.x, PadBottom.y, PadBottom.z>
@@ -192,8 +201,8 @@ object { PushPin(<0, 0, 0>, rgb <0.90, 0.15, 0.12>, 0, 0) scale 1.6 translate <-
     translate A + y * 0.14
   }
 #end
-Pencil(<-2.6, DeskY, -4.6>, <0.2, DeskY, -6.4>, rgb <0.10, 0.25, 0.75>)
-Pencil(<5.6, DeskY, -1.8>, <7.6, DeskY, 2.1>, rgb <0.98, 0.48, 0.05>)
+Pencil(<-3.4, DeskY, -3.0>, <-0.9, DeskY, -5.0>, rgb <0.10, 0.25, 0.75>)
+Pencil(<4.4, DeskY, -2.0>, <5.9, DeskY, 1.5>, rgb <0.98, 0.48, 0.05>)
 
 // ---------------------------------------------------------------- telephone
 #declare Tex_White = texture {
@@ -246,6 +255,7 @@ union {
   object { Keys translate <0, 1.6, 0> rotate x * -16 translate <0, 0.3, 0.6> }
   object { Handset translate <0, 2.75, 1.7> }
   CoilCord(<-3.4, 2.6, 1.7>, <-3.1, 0.25, -2.0>, 26, 0.2)
+  scale 0.66
   rotate y * -35
-  translate <-0.3, DeskY, 12.2>
+  translate <-1.0, DeskY, 11.0>
 }

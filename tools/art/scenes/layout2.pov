@@ -7,13 +7,14 @@
 
 #declare FloorY = -0.30;   // carpet under the tray
 
-background { rgb <0.05, 0.05, 0.10> }
-KeyLight(rgb <1.0, 0.98, 0.94> * 1.05, 12, 5, 2.5)
-FillLight(CamLocation + CamSky * 30, rgb <0.18, 0.18, 0.18>)
-FillLight(<-30, 25, -5>, rgb <0.20, 0.22, 0.30>)
-FillLight(<30, 18, 30>, rgb <0.12, 0.12, 0.12>)
+background { #if (Mask) rgb 0 #else rgb <0.05, 0.05, 0.10> #end }
+KeyLight(rgb <1.0, 0.98, 0.94> * 1.15, 35, 40, 30, 3.0)
+FillLight(CamLocation + CamSky * 30, rgb <0.15, 0.15, 0.15>)
+FillLight(<-30, 25, -5>, rgb <0.17, 0.19, 0.26>)
+FillLight(<30, 18, 30>, rgb <0.10, 0.10, 0.10>)
 
 // ---------------------------------------------------------------- carpet
+#if (!Mask)
 plane {
   y, FloorY
   texture {
@@ -22,6 +23,7 @@ plane {
     finish { diffuse 0.85 specular 0 }
   }
 }
+#end
 
 // ---------------------------------------------------------------- tray
 #declare Oct = 5.0;       // |x| + |z| of the floor's diagonal sides
@@ -97,33 +99,60 @@ difference {
 }
 #for (I, 0, NCells - 1)
   #if (PegWanted(I))
-    // The disc casts no shadow of its own: the rim would catch it outside
-    // the peg's frame. A soft dark patch under it grounds it instead.
+    // The disc casts no shadow of its own: the bars would catch it outside
+    // the peg's frame. A soft contact shadow under it grounds it instead.
     object { Disc texture { #if (PegColour = 1) Tex_Orange #else Tex_Blue #end } translate Hole[I] no_reflection no_shadow }
-    cylinder { Hole[I] + y * 0.0005, Hole[I] + y * 0.001, Peg_radius * 1.07
-      pigment { spherical color_map { [0 rgbt <0, 0, 0, 1>] [0.3 rgbt <0, 0, 0, 0.45>] [1 rgbt <0, 0, 0, 0.45>] } scale Peg_radius * 1.07 }
-      finish { ambient 0 diffuse 0 } no_shadow no_reflection }
+    ContactShadow(Hole[I], y, Peg_radius * 1.07, 0.6, 0.015)
   #end
 #end
 
 // ---------------------------------------------------------------- football
+// A truncated icosahedron blown up to a sphere: 12 black pentagons and 20
+// white hexagons, stitched with dark seams. A point of the sphere belongs to
+// the face whose plane a ray from the centre meets first, so each panel is
+// the sphere cut by planes through the centre against its neighbours.
 #declare Phi = (1 + sqrt(5)) / 2;
 #declare Ico = array[12] {
   <0, 1, Phi>, <0, -1, Phi>, <0, 1, -Phi>, <0, -1, -Phi>,
   <1, Phi, 0>, <-1, Phi, 0>, <1, -Phi, 0>, <-1, -Phi, 0>,
   <Phi, 0, 1>, <-Phi, 0, 1>, <Phi, 0, -1>, <-Phi, 0, -1> }
-#declare BallR = 1.7;
+// face normals: 12 pentagons (the vertices), then 20 hexagons (the faces)
+#declare FaceN = array[32];
+#declare FaceD = array[32];   // plane distance, edge length 1
+#for (K, 0, 11)
+  #declare FaceN[K] = vnormalize(Ico[K]);
+  #declare FaceD[K] = 2.32744;
+#end
+#declare NF = 12;
+#for (I, 0, 9)
+  #for (J, I + 1, 10)
+    #for (K, J + 1, 11)
+      #if (abs(vlength(Ico[I] - Ico[J]) - 2) < 0.01 & abs(vlength(Ico[J] - Ico[K]) - 2) < 0.01 & abs(vlength(Ico[I] - Ico[K]) - 2) < 0.01)
+        #declare FaceN[NF] = vnormalize(Ico[I] + Ico[J] + Ico[K]);
+        #declare FaceD[NF] = 2.26728;
+        #declare NF = NF + 1;
+      #end
+    #end
+  #end
+#end
+#declare BallR = 1.5;
+#declare Seam = 0.022;
+#declare Tex_Leather = finish { diffuse 0.8 specular 0.35 roughness 0.02 }
 union {
-  sphere { 0, BallR texture { pigment { rgb 0.95 } finish { diffuse 0.8 specular 0.4 roughness 0.02 } } }
-  #for (K, 0, 11)
+  sphere { 0, BallR texture { pigment { rgb 0.18 } finish { Tex_Leather } } }
+  #for (K, 0, 31)
     intersection {
-      sphere { 0, BallR + 0.004 }
-      cone { 0, 0, vnormalize(Ico[K]) * (BallR + 0.1), BallR * 0.40 }
-      texture { pigment { rgb 0.04 } finish { diffuse 0.8 specular 0.4 roughness 0.02 } }
+      sphere { 0, BallR + 0.006 }
+      #for (J, 0, 31)
+        #if (J != K & vdot(FaceN[K], FaceN[J]) > 0.7)
+          plane { FaceN[J] / FaceD[J] - FaceN[K] / FaceD[K], -Seam }
+        #end
+      #end
+      texture { pigment { #if (K < 12) rgb 0.035 #else rgb 0.93 #end } finish { Tex_Leather } }
     }
   #end
-  rotate <20, 30, 10>
-  translate <-10.2, FloorY + BallR, 2.6>
+  rotate <-20, 35, 8>
+  translate <-8.2, FloorY + BallR, 1.6>
 }
 
 // ---------------------------------------------------------------- puzzle cube
@@ -177,8 +206,9 @@ union {
   box { <-0.25, 3.02, -0.46>, <0.25, 3.08, -0.4> texture { pigment { rgb 0.1 } } }
   cylinder { <0, 3.7, 0>, <0, 4.2, 0>, 0.04 texture { Tex_Metal } }
   sphere { <0, 4.25, 0>, 0.12 texture { Tex_RobotRed } }
+  scale 0.85
   rotate y * -38
-  translate <4.4, FloorY, 5.6>
+  translate <2.4, FloorY, 7.4>
 }
 
 // ---------------------------------------------------------------- dominoes
@@ -208,5 +238,5 @@ union {
     #end
   }
 #end
-object { Domino(3, 5) rotate y * 20 translate <2.4, FloorY, -5.0> }
-object { Domino(6, 2) rotate y * -35 translate <3.9, FloorY, -4.3> }
+object { Domino(3, 5) rotate y * 25 translate <0.9, FloorY, -5.0> }
+object { Domino(6, 2) rotate y * -30 translate <2.5, FloorY, -4.6> }

@@ -8,13 +8,14 @@
 
 #declare TableY = -0.40;
 
-background { rgb <0.06, 0.05, 0.04> }
-KeyLight(rgb <1.0, 0.97, 0.92> * 1.05, 14, 5, 2.5)
-FillLight(CamLocation + CamSky * 30, rgb <0.18, 0.18, 0.18>)
-FillLight(<-30, 25, -5>, rgb <0.20, 0.20, 0.24>)
-FillLight(<30, 18, 30>, rgb <0.14, 0.13, 0.12>)
+background { #if (Mask) rgb 0 #else rgb <0.06, 0.05, 0.04> #end }
+KeyLight(rgb <1.0, 0.97, 0.92> * 1.15, 35, 40, 40, 4.0)
+FillLight(CamLocation + CamSky * 30, rgb <0.15, 0.15, 0.15>)
+FillLight(<-30, 25, -5>, rgb <0.17, 0.17, 0.21>)
+FillLight(<30, 18, 30>, rgb <0.12, 0.11, 0.10>)
 
 // ---------------------------------------------------------------- table
+#if (!Mask)
 box {
   <-60, TableY - 2, -40>, <60, TableY, 60>
   texture {
@@ -27,10 +28,11 @@ box {
     finish { diffuse 0.75 specular 0.3 roughness 0.015 reflection 0.05 }
   }
 }
+#end
 
 // ---------------------------------------------------------------- board
-#declare Inner = 3.85;    // half size of the playing surface
-#declare Outer = 4.55;    // half size of the frame
+#declare Inner = 3.55;    // half size of the playing surface
+#declare Outer = 3.95;    // half size of the frame
 #declare FrameH = 0.22;   // frame height above the surface
 #declare Tex_Frame = texture {
   pigment {
@@ -76,8 +78,8 @@ union {
   FrameBar(<Inner, 0, -Inner + 0.001>, <Outer, 0, Inner - 0.001>)
   #for (SX, -1, 1, 2)
     #for (SZ, -1, 1, 2)
-      sphere { <SX * (Outer - 0.35), FrameH + 0.28, SZ * (Outer - 0.35)>, 0.42 }
-      cylinder { <SX * (Outer - 0.35), FrameH - 0.02, SZ * (Outer - 0.35)>, <SX * (Outer - 0.35), FrameH + 0.06, SZ * (Outer - 0.35)>, 0.3 }
+      sphere { <SX * (Outer - 0.26), FrameH + 0.20, SZ * (Outer - 0.26)>, 0.28 }
+      cylinder { <SX * (Outer - 0.26), FrameH - 0.02, SZ * (Outer - 0.26)>, <SX * (Outer - 0.26), FrameH + 0.05, SZ * (Outer - 0.26)>, 0.2 }
     #end
   #end
   texture { Tex_Frame }
@@ -97,12 +99,10 @@ union {
 #declare Ring = torus { RingMajor, RingMinor scale <1, Peg_height / (2 * RingMinor), 1> translate y * Peg_height / 2 }
 #for (I, 0, NCells - 1)
   #if (PegWanted(I))
-    // No shadow of its own (the frame would catch it outside the peg's
-    // frame); a soft dark patch under the ring grounds it.
+    // No shadow of its own (it would fall outside the peg's frame); a soft
+    // contact shadow under the ring grounds it.
     object { Ring texture { #if (PegColour = 1) Tex_RingOrange #else Tex_RingLavender #end } translate Hole[I] no_reflection no_shadow }
-    cylinder { Hole[I] + y * 0.0005, Hole[I] + y * 0.001, Peg_radius * 1.06
-      pigment { spherical color_map { [0 rgbt <0, 0, 0, 1>] [0.3 rgbt <0, 0, 0, 0.5>] [1 rgbt <0, 0, 0, 0.5>] } scale Peg_radius * 1.06 }
-      finish { ambient 0 diffuse 0 } no_shadow no_reflection }
+    ContactShadow(Hole[I], y, Peg_radius * 1.07, 0.6, 0.015)
   #end
 #end
 
@@ -120,7 +120,8 @@ union {
   }
   cylinder { <0, 0.351, 0>, <0, 2.7, 0>, 0.899
     texture { pigment { rgb <0.97, 0.96, 0.92> } finish { diffuse 0.8 specular 0.3 roughness 0.02 } } }
-  translate <6.0, TableY, 5.0>
+  scale 0.72
+  translate <5.6, TableY, 4.9>
 }
 // glass bowl of fruit
 #declare Tex_Apple = texture { pigment { bozo color_map { [0 rgb <0.75, 0.08, 0.05>] [1 rgb <0.85, 0.55, 0.10>] } scale 0.3 } finish { specular 0.5 roughness 0.01 } }
@@ -139,7 +140,8 @@ union {
   sphere { <0.9, 1.55, 0.2>, 0.82 texture { Tex_OrangeFruit } }
   sphere { <0.1, 2.3, -0.3>, 0.80 texture { Tex_Apple } rotate y * 40 }
   union { sphere { 0, 0.6 } sphere { <0, 0.6, 0>, 0.42 } scale 1.1 rotate z * 30 translate <0.3, 2.4, 0.9> texture { Tex_Pear } }
-  translate <-7.4, TableY, 5.0>
+  scale 0.62
+  translate <-5.6, TableY, 5.6>
 }
 
 // ---------------------------------------------------------------- violets
@@ -173,7 +175,8 @@ union {
     }
     sphere { <Rr * cos(radians(A)), 2.54 + 0.25 * rand(S), Rr * sin(radians(A))>, 0.045 texture { pigment { rgb <1, 0.85, 0.1> } } }
   #end
-  translate <7.0, TableY, -0.2>
+  scale 0.7
+  translate <6.2, TableY, 0.6>
 }
 
 // ---------------------------------------------------------------- cherries
@@ -188,5 +191,5 @@ Cherry(<5.5, TableY, -3.0>, <0.4, 1.5, 0.4>)
 Cherry(<6.1, TableY, -3.3>, <-0.3, 1.5, 0.7>)
 Cherry(<5.6, TableY, -3.5>, <0.5, 1.3, 0.1>)
 Cherry(<6.5, TableY, -3.9>, <0.2, 1.4, -0.3>)
-Cherry(<-1.9, TableY, -5.8>, <0.3, 1.4, 0.5>)
-Cherry(<-1.2, TableY, -6.1>, <-0.4, 1.4, 0.4>)
+Cherry(<-2.6, TableY, -4.5>, <0.3, 1.4, 0.5>)
+Cherry(<-1.9, TableY, -4.8>, <-0.4, 1.4, 0.4>)

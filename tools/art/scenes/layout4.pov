@@ -17,8 +17,8 @@
 #declare WorldToScreen = transform { matrix <1, 0, 0,  0, CT, -ST,  0, ST, CT,  0, HingeY, 0> }
 #declare BaseT = 0.55;       // thickness of the laptop's base
 
-background { rgb <0.05, 0.05, 0.05> }
-KeyLight(rgb <1.0, 0.97, 0.92> * 1.0, 20, 20, 4.0)
+background { #if (Mask) rgb 0 #else rgb <0.05, 0.05, 0.05> #end }
+KeyLight(rgb <1.0, 0.97, 0.92> * 1.1, 35, 40, 45, 5.0)
 FillLight(<-40, 30, -30>, rgb <0.22, 0.22, 0.25>)
 FillLight(<40, 20, -10>, rgb <0.12, 0.12, 0.12>)
 
@@ -32,8 +32,8 @@ box { <DispL, DispB, 0>, <DispR, DispT, 0.05> texture { Tex_Display } }
 // the grid: lines between the cells
 #declare LineW = 0.075;
 #for (K, 0, 7)
-  box { <-3.5 - LineW / 2, -3.5 + K - LineW / 2, -0.002>, <3.5 + LineW / 2, -3.5 + K + LineW / 2, -0.001> Glow(Green) }
-  box { <-3.5 + K - LineW / 2, -3.5 - LineW / 2, -0.002>, <-3.5 + K + LineW / 2, 3.5 + LineW / 2, -0.001> Glow(Green) }
+  box { <-3.5 - LineW / 2, -3.5 + K - LineW / 2, -0.002>, <3.5 + LineW / 2, -3.5 + K + LineW / 2, -0.001> Glow(Green * 0.6) }
+  box { <-3.5 + K - LineW / 2, -3.5 - LineW / 2, -0.002>, <-3.5 + K + LineW / 2, 3.5 + LineW / 2, -0.001> Glow(Green * 0.6) }
 #end
 // a side panel of the game on the screen
 #macro ScreenText(S, P, H)
@@ -67,7 +67,9 @@ box { <4.25, -3.5, -0.002>, <7.1, -3.45, -0.001> Glow(Green * 0.5) }
 #for (I, 0, NCells - 1)
   #if (PegWanted(I))
     object { Star
-      #if (PegColour = 1) Glow(rgb <0.35, 1.0, 0.15>) #else Glow(rgb <1.0, 0.92, 0.10>) #end
+      // plain: a deep bright green; selected: a pale, much lighter yellow,
+      // told apart by lightness as well as by hue
+      #if (PegColour = 1) Glow(rgb <0.05, 0.62, 0.03>) #else Glow(rgb <1.0, 0.95, 0.42>) #end
       translate Hole[I] - z * 0.004 no_reflection no_shadow }
   #end
 #end
@@ -80,14 +82,15 @@ box { <4.25, -3.5, -0.002>, <7.1, -3.45, -0.001> Glow(Green * 0.5) }
 #declare Tex_DarkGrey = texture { pigment { rgb <0.16, 0.16, 0.17> } finish { diffuse 0.7 specular 0.3 roughness 0.02 } }
 // bezel (dark) and lid shell (grey), in the screen's frame
 difference {
-  superellipsoid { <0.08, 0.3> scale <6.4, 4.65, 0.16> translate <1.6, -0.1, 0.12> }
+  superellipsoid { <0.08, 0.3> scale <6.4, 4.52, 0.16> translate <1.6, -0.23, 0.12> }
   box { <DispL, DispB, -1>, <DispR, DispT, 0.03> }
   texture { Tex_DarkGrey }
 }
-superellipsoid { <0.08, 0.5> scale <6.45, 4.7, 0.13> translate <1.6, -0.1, 0.36> texture { Tex_Grey } }
+superellipsoid { <0.08, 0.5> scale <6.45, 4.57, 0.13> translate <1.6, -0.23, 0.36> texture { Tex_Grey } }
 
 // ---------------------------------------------------------------- world
 union {
+  #if (!Mask)
   // desk
   box { <-80, -BaseT - 3, -60>, <80, -BaseT, 40>
     texture {
@@ -95,46 +98,53 @@ union {
                 scale <1.5, 1.5, 90> rotate y * 90 }
       finish { diffuse 0.75 specular 0.25 roughness 0.02 reflection 0.03 }
     }
-  }
+  }  #end
+
   // laptop base with keyboard and touchpad
   union {
-    superellipsoid { <0.1, 0.3> scale <6.5, BaseT / 2, 4.6> translate <1.6, -BaseT / 2, -4.5> texture { Tex_Grey } }
-    #for (R, 0, 4)
+    // a compact base: keyboard and a slim touchpad, all of it in the picture
+    superellipsoid { <0.1, 0.3> scale <6.5, BaseT / 2, 2.75> translate <1.6, -BaseT / 2, -2.65> texture { Tex_Grey } }
+    #for (R, 0, 3)
       #for (C, 0, 13)
-        superellipsoid { <0.25, 0.25> scale <0.32, 0.05, 0.30> translate <-4.5 + C * 0.8 + mod(R, 2) * 0.2, 0.02, -1.2 - R * 0.78>
+        superellipsoid { <0.25, 0.25> scale <0.32, 0.05, 0.24> translate <-4.5 + C * 0.8 + mod(R, 2) * 0.2, 0.02, -0.75 - R * 0.6>
           texture { Tex_DarkGrey } }
       #end
     #end
-    box { <-1.6, 0.02, -5.2>, <4.8, 0.08, -4.9> texture { Tex_DarkGrey } }
-    superellipsoid { <0.2, 0.2> scale <1.6, 0.01, 1.05> translate <1.6, 0.005, -7.2>
+    box { <-1.6, 0.02, -3.35>, <4.8, 0.08, -3.1> texture { Tex_DarkGrey } }
+    superellipsoid { <0.2, 0.2> scale <1.4, 0.01, 0.55> translate <1.6, 0.005, -4.4>
       texture { pigment { rgb <0.45, 0.46, 0.48> } finish { diffuse 0.7 specular 0.3 } } }
   }
   // wall with the cork board and calendar
+  #if (!Mask)
   box { <-80, -BaseT, 9>, <80, 60, 10> texture { pigment { rgb <0.86, 0.83, 0.76> } finish { diffuse 0.8 } } }
+  #end
   union {
-    box { <6.5, 0.9, 8.6>, <30, 16, 9> texture { pigment { granite color_map { [0 rgb <0.62, 0.42, 0.22>] [0.5 rgb <0.74, 0.54, 0.31>] [1 rgb <0.55, 0.36, 0.18>] } scale 0.15 }
+    box { <6.5, 0.9, 8.6>, <12.0, 5.3, 9> texture { pigment { granite color_map { [0 rgb <0.62, 0.42, 0.22>] [0.5 rgb <0.74, 0.54, 0.31>] [1 rgb <0.55, 0.36, 0.18>] } scale 0.15 }
                                                 normal { granite 0.4 scale 0.05 } finish { diffuse 0.85 } } }
     difference {
-      box { <6.1, 0.5, 8.5>, <30.4, 16.4, 9> }
-      box { <6.5, 0.9, 8>, <30, 16, 10> }
+      box { <6.2, 0.6, 8.5>, <12.3, 5.6, 9> }
+      box { <6.5, 0.9, 8>, <12.0, 5.3, 10> }
       texture { pigment { wood color_map { [0 rgb <0.55, 0.38, 0.22>] [1 rgb <0.65, 0.46, 0.28>] } scale 0.3 rotate y * 90 } finish { specular 0.3 } }
     }
     // wall calendar: red header, white page with a grid of days
-    #declare CalX = 9.4; #declare CalY = 1.35;
-    box { <CalX, CalY, 8.5>, <CalX + 3.9, CalY + 4.3, 8.58> texture { pigment { rgb 0.96 } finish { diffuse 0.85 } } }
-    box { <CalX, CalY + 3.3, 8.45>, <CalX + 3.9, CalY + 4.3, 8.5> texture { pigment { rgb <0.80, 0.12, 0.10> } finish { diffuse 0.8 } } }
-    text { ttf "DejaVuSans-Bold.ttf" "MAI" 0.02, 0 scale 0.7 translate <CalX + 1.3, CalY + 3.55, 8.44> texture { pigment { rgb 1 } finish { diffuse 0.8 } } }
-    #for (R, 0, 4)
-      #for (C, 0, 6)
-        box { <CalX + 0.2 + C * 0.5, CalY + 0.25 + R * 0.6, 8.48>, <CalX + 0.6 + C * 0.5, CalY + 0.7 + R * 0.6, 8.5>
-          texture { pigment { #if (C = 6) rgb <0.95, 0.75, 0.75> #else rgb <0.84, 0.85, 0.89> #end } finish { diffuse 0.8 } } }
+    #declare CalX = 8.4; #declare CalY = 1.15;
+    union {
+      box { <CalX, CalY, 8.5>, <CalX + 3.9, CalY + 4.3, 8.58> texture { pigment { rgb 0.96 } finish { diffuse 0.85 } } }
+      box { <CalX, CalY + 3.3, 8.45>, <CalX + 3.9, CalY + 4.3, 8.5> texture { pigment { rgb <0.80, 0.12, 0.10> } finish { diffuse 0.8 } } }
+      text { ttf "DejaVuSans-Bold.ttf" "MAI" 0.02, 0 scale 0.7 translate <CalX + 1.3, CalY + 3.55, 8.44> texture { pigment { rgb 1 } finish { diffuse 0.8 } } }
+      #for (R, 0, 4)
+        #for (C, 0, 6)
+          box { <CalX + 0.2 + C * 0.5, CalY + 0.25 + R * 0.6, 8.48>, <CalX + 0.6 + C * 0.5, CalY + 0.7 + R * 0.6, 8.5>
+            texture { pigment { #if (C = 6) rgb <0.95, 0.75, 0.75> #else rgb <0.84, 0.85, 0.89> #end } finish { diffuse 0.8 } } }
+        #end
       #end
-    #end
-    sphere { <CalX + 1.95, CalY + 4.5, 8.4>, 0.16 texture { pigment { rgb <0.1, 0.3, 0.9> } finish { specular 0.8 roughness 0.005 } } }
-    // a note and a photo pinned beside it
-    box { <7.0, 2.2, 8.55>, <8.9, 4.6, 8.59> rotate z * 5 texture { pigment { rgb <0.70, 0.90, 1.0> } finish { diffuse 0.85 } } }
-    sphere { <7.9, 4.5, 8.45>, 0.14 texture { pigment { rgb <0.9, 0.1, 0.1> } finish { specular 0.8 roughness 0.005 } } }
-    box { <13.8, 1.6, 8.55>, <16.5, 4.4, 8.59> rotate z * -4 texture { pigment { gradient y color_map { [0 rgb <0.25, 0.55, 0.25>] [0.55 rgb <0.45, 0.70, 0.35>] [0.56 rgb <0.55, 0.75, 0.95>] [1 rgb <0.75, 0.88, 1.0>] } scale 2.8 translate y * 1.6 } finish { diffuse 0.85 specular 0.2 } } }
+      sphere { <CalX + 1.95, CalY + 4.5, 8.4>, 0.16 texture { pigment { rgb <0.1, 0.3, 0.9> } finish { specular 0.8 roughness 0.005 } } }
+      translate <-CalX, -CalY, 0> scale <0.82, 0.82, 1> translate <CalX, CalY, 0>
+    }
+    // a note pinned beside it
+    box { <6.8, 2.4, 8.55>, <8.0, 4.4, 8.59> rotate z * 3 texture { pigment { rgb <0.70, 0.90, 1.0> } finish { diffuse 0.85 } } }
+    sphere { <7.4, 4.3, 8.45>, 0.12 texture { pigment { rgb <0.9, 0.1, 0.1> } finish { specular 0.8 roughness 0.005 } } }
+    translate y * -0.5
   }
   // pen holder with pens
   union {
@@ -147,7 +157,8 @@ union {
     cylinder { <0.2, 0.2, -0.2>, <0.8, 5.3, -0.8>, 0.13 texture { pigment { rgb 0.1 } finish { specular 0.6 } } }
     cylinder { <0.1, 0.2, 0.3>, <0.2, 5.9, 0.9>, 0.13 texture { pigment { rgb <0.1, 0.6, 0.2> } finish { specular 0.6 } } }
     cylinder { <-0.2, 0.2, -0.3>, <-0.1, 5.0, -1.1>, 0.14 texture { pigment { rgb <1.0, 0.85, 0.1> } finish { specular 0.6 } } }
-    translate <10.6, -BaseT, 0.4>
+    scale 0.9
+    translate <10.0, -BaseT, 1.2>
   }
   // coffee cup on a saucer, with sugar cubes
   union {
@@ -161,11 +172,12 @@ union {
     }
     cylinder { <0, 0.35, 0>, <0, 2.1, 0>, 1.131 texture { pigment { rgb <0.22, 0.11, 0.04> } finish { specular 0.7 roughness 0.004 reflection 0.1 } } }
     texture { pigment { rgb 0.96 } finish { diffuse 0.75 specular 0.7 roughness 0.008 reflection 0.05 } }
-    translate <9.6, -BaseT, -5.6>
+    scale 0.8
+    translate <9.3, -BaseT, -2.6>
   }
   #declare Sugar = superellipsoid { <0.2, 0.2> scale 0.35 translate y * 0.35 texture { pigment { rgb 0.98 } normal { bumps 0.5 scale 0.04 } finish { diffuse 0.9 } } }
-  object { Sugar rotate y * 20 translate <10.6, -BaseT + 0.12, -6.8> }
-  object { Sugar rotate y * -15 translate <12.4, -BaseT, -3.6> }
-  object { Sugar rotate y * 40 translate <11.7, -BaseT, -3.2> }
+  object { Sugar rotate y * 20 translate <9.9, -BaseT + 0.12, -3.6> }
+  object { Sugar rotate y * -15 translate <8.0, -BaseT, -4.6> }
+  object { Sugar rotate y * 40 translate <8.8, -BaseT, -4.9> }
   transform { WorldToScreen }
 }
