@@ -1,5 +1,6 @@
 """Draws the small pictures: the high-score heading, the layout miniatures,
-and the glyph of the clear button. The program icon is drawn by
+and the glyph of the clear button, each also at double size ("Name@2x", PNG
+where the original is a bitmap). The program icon is drawn by
 tools/icons/make_icons.py.
 
 Usage: python3 dialog_pictures.py OUTDIR
@@ -15,7 +16,7 @@ BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 SS = 4  # supersampling factor for the drawn pictures
 
 
-def heading(path):
+def heading(path, scale=1):
     """293 x 25: FORM, NAME, STEINE, ZEIT in red on grey."""
     w, h = 293, 25
     img = Image.new("RGB", (w * SS, h * SS), (192, 192, 192))
@@ -40,7 +41,7 @@ def heading(path):
     put("NAME", 66, "l")
     put("STEINE", 226, "r")
     put("ZEIT", 286, "r")
-    img = img.resize((w, h), Image.LANCZOS)
+    img = img.resize((w * scale, h * scale), Image.LANCZOS)
     img.save(path, "JPEG", quality=92, progressive=False, subsampling=0)
 
 
@@ -50,7 +51,7 @@ def ball(d, cx, cy, r, base, dark, light):
     d.ellipse([cx - r * 0.55, cy - r * 0.6, cx - r * 0.05, cy - r * 0.15], fill=light)
 
 
-def miniature(layout, path):
+def miniature(layout, path, scale=1):
     """33 x 34: the layout with a red peg in every hole, on black."""
     w, h = 33, 34
     img = Image.new("RGB", (w * SS, h * SS), (0, 0, 0))
@@ -59,10 +60,10 @@ def miniature(layout, path):
     ox, oy = (w * SS - 6 * step) / 2, (h * SS - 6 * step) / 2
     for r, c in geometry.grid_cells(layout):
         ball(d, ox + c * step, oy + r * step, 2.05 * SS, (225, 25, 25), (120, 0, 0), (255, 170, 170))
-    img.resize((w, h), Image.LANCZOS).save(path)
+    img.resize((w * scale, h * scale), Image.LANCZOS).save(path)
 
 
-def eraser_cross(size, colour, shade):
+def eraser_cross(size, colour, shade, scale=1):
     """A red diagonal cross drawn on a transparent 16 x 16 tile (RGBA)."""
     img = Image.new("RGBA", (size * SS, size * SS), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
@@ -72,24 +73,25 @@ def eraser_cross(size, colour, shade):
     d.line([(a, b), (b, a)], fill=shade, width=wdt + 2 * SS)
     d.line([(a, a), (b, b)], fill=colour, width=wdt)
     d.line([(a, b), (b, a)], fill=colour, width=wdt)
-    return img.resize((size, size), Image.LANCZOS)
+    return img.resize((size * scale, size * scale), Image.LANCZOS)
 
 
-def clear_glyph(path):
+def clear_glyph(path, scale=1):
     """32 x 16: the clear button's glyph, normal and disabled side by side.
     The bottom-left pixel's colour (silver) stands for transparent."""
     face = (192, 192, 192)
-    img = Image.new("RGB", (32, 16), face)
-    normal = eraser_cross(16, (220, 30, 30, 255), (110, 0, 0, 255))
+    s = scale
+    img = Image.new("RGB", (32 * s, 16 * s), face)
+    normal = eraser_cross(16, (220, 30, 30, 255), (110, 0, 0, 255), s)
     img.paste(normal, (0, 0), normal)
     # disabled: the shape embossed in white and grey
-    alpha = eraser_cross(16, (0, 0, 0, 255), (0, 0, 0, 255)).split()[3]
-    white = Image.new("RGB", (16, 16), (255, 255, 255))
-    grey = Image.new("RGB", (16, 16), (128, 128, 128))
-    img.paste(white, (17, 1), alpha)
-    img.paste(grey, (16, 0), alpha)
+    alpha = eraser_cross(16, (0, 0, 0, 255), (0, 0, 0, 255), s).split()[3]
+    white = Image.new("RGB", (16 * s, 16 * s), (255, 255, 255))
+    grey = Image.new("RGB", (16 * s, 16 * s), (128, 128, 128))
+    img.paste(white, (17 * s, 1 * s), alpha)
+    img.paste(grey, (16 * s, 0), alpha)
     # keep the corners silver so the transparent colour is unambiguous
-    for p in ((0, 15), (16, 15)):
+    for p in ((0, 16 * s - 1), (16 * s, 16 * s - 1)):
         img.putpixel(p, face)
     img.save(path)
 
@@ -98,9 +100,12 @@ def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
     heading(os.path.join(out, "Ueberschrift.jpg"))
+    heading(os.path.join(out, "Ueberschrift@2x.jpg"), 2)
     for n in range(1, 5):
         miniature(n, os.path.join(out, "Form%d.bmp" % n))
+        miniature(n, os.path.join(out, "Form%d@2x.png" % n), 2)
     clear_glyph(os.path.join(out, "Loeschen.bmp"))
+    clear_glyph(os.path.join(out, "Loeschen@2x.png"), 2)
 
 
 if __name__ == "__main__":
