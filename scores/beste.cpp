@@ -1,7 +1,6 @@
 #include "beste.h"
 
 #include "bauteile.h"
-#include "jpeg.h"
 #include "klang.h"
 #include "meldung.h"
 #include "spiel.h"
@@ -75,7 +74,7 @@ QPixmap MitTransparenz(const QImage& bild) {
 // The glyph of LoescheButton: the picture holds the normal and the disabled
 // state side by side.
 QIcon Loeschglyphe() {
-    const QImage datei = platform::LadeBild(QStringLiteral(":/bilder/Loeschen.bmp"));
+    const QImage datei = LadeProgrammbild(QStringLiteral("Loeschen.bmp"), Bildmassstab());
     const int breite = datei.width() / 2;
     QIcon icon;
     icon.addPixmap(MitTransparenz(datei.copy(0, 0, breite, datei.height())), QIcon::Normal);
@@ -83,7 +82,8 @@ QIcon Loeschglyphe() {
     return icon;
 }
 
-QPixmap Bild(const QString& name) { return QPixmap::fromImage(platform::LadeBild(QStringLiteral(":/bilder/") + name)); }
+// A shipped picture at the size the screen needs.
+QPixmap Bild(const QString& name) { return QPixmap::fromImage(LadeProgrammbild(name, Bildmassstab())); }
 
 // Zeit holds 16 bits: a longer game is stored as 65,535 seconds.
 std::uint16_t GespeicherteZeit(long long sekunden) {

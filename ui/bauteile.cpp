@@ -1,11 +1,14 @@
 #include "bauteile.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include "jpeg.h"
 
 namespace pernola {
 
@@ -52,10 +55,14 @@ void Bildfeld::SetBild(const QImage& bild) {
 void Bildfeld::paintEvent(QPaintEvent*) {
     if (bild_.isNull()) return;
     QPainter p(this);
-    if (bild_.size() == size())
+    // A picture of twice the size carries a pixel ratio of 2: its size in
+    // widget pixels is what counts.
+    if (bild_.deviceIndependentSize() == QSizeF(size())) {
         p.drawImage(0, 0, bild_);
-    else
-        p.drawImage(rect(), bild_);
+    } else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(rect()), bild_);
+    }
 }
 
 void Bildfeld::mousePressEvent(QMouseEvent* e) {
@@ -198,6 +205,23 @@ QPixmap Haekchen() {
     haken.lineTo(13.5, 3.5);
     p.setPen(QPen(QColor(0, 128, 0), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(haken);
+    return bild;
+}
+
+int Bildmassstab(qreal pixelverhaeltnis) { return pixelverhaeltnis > 1.0 ? 2 : 1; }
+
+int Bildmassstab() { return Bildmassstab(qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0); }
+
+QString Bildname(const QString& name, int massstab) {
+    if (massstab != 2) return name;
+    const qsizetype punkt = name.lastIndexOf('.');
+    const QString endung = name.mid(punkt);
+    return name.left(punkt) + QStringLiteral("@2x") + (endung == QLatin1String(".bmp") ? QStringLiteral(".png") : endung);
+}
+
+QImage LadeProgrammbild(const QString& name, int massstab) {
+    QImage bild = platform::LadeBild(QStringLiteral(":/bilder/") + Bildname(name, massstab));
+    if (!bild.isNull()) bild.setDevicePixelRatio(massstab);
     return bild;
 }
 

@@ -129,4 +129,16 @@ QLabel* Beschriftung(QWidget* parent, const QString& name, const QString& text, 
 // The green check mark shown on OK buttons, 16 x 16.
 QPixmap Haekchen();
 
+// Every shipped picture also exists at double size, for screens that draw
+// two device pixels per pixel: "Name@2x" beside "Name", as PNG where the
+// original is a bitmap. The scale for a device pixel ratio is 2 on any
+// screen that draws more than one device pixel per pixel, else 1.
+int Bildmassstab(qreal pixelverhaeltnis);
+// The scale of the application's screens.
+int Bildmassstab();
+QString Bildname(const QString& name, int massstab);
+// Loads a shipped picture at a scale; at 2 its device pixel ratio is 2, so
+// it is drawn at the size of the original. A null image if it is missing.
+QImage LadeProgrammbild(const QString& name, int massstab = 1);
+
 }  // namespace pernola

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bauteile.h"
 #include "brettgeometrie.h"
-#include "jpeg.h"
 #include "layouts.h"
 
 namespace pernola {
@@ -18,39 +18,60 @@ constexpr QImage::Format Anzeigeformat = QImage::Format_RGB32;
 
 QString Bildpfad(const QString& name) { return QStringLiteral(":/bilder/") + name; }
 
-QImage LadeAnzeigebild(const QString& name) {
-    QImage bild = platform::LadeBild(Bildpfad(name));
+QImage LadeAnzeigebild(const QString& name, int massstab) {
+    QImage bild = LadeProgrammbild(name, massstab);
     if (bild.isNull()) return bild;
-    return bild.convertToFormat(Anzeigeformat);
+    bild = bild.convertToFormat(Anzeigeformat);
+    bild.setDevicePixelRatio(massstab);
+    return bild;
 }
 
-Brettansicht::Brettansicht()
-    : Rot1(LadeAnzeigebild("Rot1.bmp")),
-      Blau1(LadeAnzeigebild("Blau1.bmp")),
-      Rot2(LadeAnzeigebild("Rot2.bmp")),
-      Blau2(LadeAnzeigebild("Blau2.bmp")),
-      Gelb3(LadeAnzeigebild("Gelb3.bmp")),
-      Blau3(LadeAnzeigebild("Blau3.bmp")),
-      Gruen(LadeAnzeigebild("Gruen.bmp")),
-      Gelb(LadeAnzeigebild("Gelb.bmp")),
-      Kopie(BrettBreite, BrettHoehe, Anzeigeformat),
-      Stein(SteinSeite, SteinSeite, Anzeigeformat),
-      layouts_{{{nullptr, nullptr, nullptr, nullptr},
+Brettansicht::Brettansicht(int massstab)
+    : layouts_{{{nullptr, nullptr, nullptr, nullptr},
                 {&Original1, "Original1.jpg", &Rot1, &Blau1},
                 {&Original2, "Original2.jpg", &Rot2, &Blau2},
                 {&original3, "original3.jpg", &Gelb3, &Blau3},
                 {&Original4, "Original4.bmp", &Gruen, &Gelb}}} {
+    massstab_ = massstab == 2 ? 2 : 1;
+    Lade();
+}
+
+void Brettansicht::Lade() {
+    const int m = massstab_;
+    for (QImage* bild : {&Original1, &Original2, &original3, &Original4}) *bild = QImage();
+    Rot1 = LadeAnzeigebild("Rot1.bmp", m);
+    Blau1 = LadeAnzeigebild("Blau1.bmp", m);
+    Rot2 = LadeAnzeigebild("Rot2.bmp", m);
+    Blau2 = LadeAnzeigebild("Blau2.bmp", m);
+    Gelb3 = LadeAnzeigebild("Gelb3.bmp", m);
+    Blau3 = LadeAnzeigebild("Blau3.bmp", m);
+    Gruen = LadeAnzeigebild("Gruen.bmp", m);
+    Gelb = LadeAnzeigebild("Gelb.bmp", m);
+    // The hit shapes are those of the board's own size at every scale.
+    blau2Treffer_ = m == 1 ? Blau2 : LadeAnzeigebild("Blau2.bmp");
+    Kopie = QImage(BrettBreite * m, BrettHoehe * m, Anzeigeformat);
+    Kopie.setDevicePixelRatio(m);
     Kopie.fill(Qt::black);
+    Stein = QImage(SteinSeite * m, SteinSeite * m, Anzeigeformat);
+    Stein.setDevicePixelRatio(m);
     Stein.fill(Qt::black);
+}
+
+void Brettansicht::WechsleMassstab(int massstab) {
+    massstab = massstab == 2 ? 2 : 1;
+    if (massstab == massstab_) return;
+    massstab_ = massstab;
+    Lade();
 }
 
 const QImage& Brettansicht::Hintergrund(int spielform) {
     QImage& bild = *layouts_[spielform].hintergrund;
     if (bild.isNull()) {
-        bild = LadeAnzeigebild(layouts_[spielform].datei);
-        if (bild.size() != QSize(BrettBreite, BrettHoehe)) {
+        bild = LadeAnzeigebild(layouts_[spielform].datei, massstab_);
+        if (bild.size() != QSize(BrettBreite, BrettHoehe) * massstab_) {
             // A damaged installation: show a plain board rather than nothing.
-            bild = QImage(BrettBreite, BrettHoehe, Anzeigeformat);
+            bild = QImage(BrettBreite * massstab_, BrettHoehe * massstab_, Anzeigeformat);
+            bild.setDevicePixelRatio(massstab_);
             bild.fill(QColor(128, 128, 128));
         }
     }
@@ -59,6 +80,8 @@ const QImage& Brettansicht::Hintergrund(int spielform) {
 
 void Brettansicht::Komponiere(int spielform, const std::array<std::uint8_t, 50>& brett) {
     if (spielform < 1 || spielform > AnzahlLayouts) return;
+    const int m = massstab_;
+    const int seite = SteinSeite * m;
 
     // 1. Blacken the scratch surface, so nothing of a larger frame survives.
     Stein.fill(Qt::black);
@@ -69,9 +92,10 @@ void Brettansicht::Komponiere(int spielform, const std::array<std::uint8_t, 50>&
     std::memcpy(Kopie.bits(), hintergrund.constBits(), static_cast<std::size_t>(Kopie.sizeInBytes()));
 
     // 4. Every peg frame, in ascending cell order.
-    const int w = Rahmen[spielform].breite;
-    const int h = Rahmen[spielform].hoehe;
+    const int w = Rahmen[spielform].breite * m;
+    const int h = Rahmen[spielform].hoehe * m;
     const int n = Lochzahl[spielform - 1];
+    const int breiteKopie = BrettBreite * m, hoeheKopie = BrettHoehe * m;
     const std::size_t steinZeile = static_cast<std::size_t>(Stein.bytesPerLine());
     std::uint8_t* steinBits = Stein.bits();
     for (int c = 1; c <= n; ++c) {
@@ -84,11 +108,11 @@ void Brettansicht::Komponiere(int spielform, const std::array<std::uint8_t, 50>&
         }
 
         // The transparent colour is Stein's bottom-left pixel as it is now.
-        const QRgb transparent = reinterpret_cast<const QRgb*>(steinBits + (SteinSeite - 1) * steinZeile)[0];
-        const int px = Feldpos[spielform][c].x;
-        const int py = Feldpos[spielform][c].y;
-        const int breite = std::min(SteinSeite, BrettBreite - px);
-        const int hoehe = std::min(SteinSeite, BrettHoehe - py);
+        const QRgb transparent = reinterpret_cast<const QRgb*>(steinBits + (seite - 1) * steinZeile)[0];
+        const int px = Feldpos[spielform][c].x * m;
+        const int py = Feldpos[spielform][c].y * m;
+        const int breite = std::min(seite, breiteKopie - px);
+        const int hoehe = std::min(seite, hoeheKopie - py);
         for (int y = 0; y < hoehe; ++y) {
             const auto* quelle = reinterpret_cast<const QRgb*>(steinBits + y * steinZeile);
             auto* ziel = reinterpret_cast<QRgb*>(Kopie.scanLine(py + y)) + px;
@@ -99,8 +123,9 @@ void Brettansicht::Komponiere(int spielform, const std::array<std::uint8_t, 50>&
 }
 
 bool Brettansicht::Blau2NichtSchwarz(int spalte, int zeile) const {
-    if (spalte < 0 || zeile < 0 || spalte >= Blau2.width() || zeile >= Blau2.height()) return false;
-    const QRgb p = reinterpret_cast<const QRgb*>(Blau2.constScanLine(zeile))[spalte];
+    const QImage& b = blau2Treffer_;
+    if (spalte < 0 || zeile < 0 || spalte >= b.width() || zeile >= b.height()) return false;
+    const QRgb p = reinterpret_cast<const QRgb*>(b.constScanLine(zeile))[spalte];
     return (p & 0x00FFFFFFu) != 0;
 }
 

@@ -57,7 +57,10 @@ Startumgebung Startumgebung::VomSystem() {
 }
 
 TMainform::TMainform(const Startumgebung& umgebung, QWidget* parent)
-    : QMainWindow(parent), umgebung_(umgebung), uhrAdapter_(std::make_unique<UhrAdapter>(Uhr)) {
+    : QMainWindow(parent),
+      umgebung_(umgebung),
+      ansicht_(Bildmassstab()),
+      uhrAdapter_(std::make_unique<UhrAdapter>(Uhr)) {
     setObjectName("Mainform");
     BaueFenster();
     BaueMenue();
@@ -92,7 +95,12 @@ void TMainform::BaueFenster() {
     SpielfeldPanel = new Panel(client, "SpielfeldPanel", {6, 7, 610, 460}, Silber);
     Spielfeld = new Malflaeche(SpielfeldPanel, "Spielfeld", {5, 5, 600, 450});
     Spielfeld->beimMalen = [this](QPainter& p) {
+        // The pictures of the screen's size: moved to a screen of another
+        // pixel ratio, the board loads the other set.
+        const qreal verhaeltnis = Spielfeld->devicePixelRatioF();
+        ansicht_.WechsleMassstab(Bildmassstab(verhaeltnis));
         ansicht_.Komponiere(spiel_.Spielform, spiel_.Brett);
+        if (verhaeltnis != ansicht_.Massstab()) p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(0, 0, ansicht_.Kopie);
         // Over the composed board, never into it.
         if (CursorSichtbar()) MaleCursor(p);
@@ -110,7 +118,7 @@ void TMainform::BaueFenster() {
     PAuswahl = new Tastenpanel(client, "PAuswahl", {144, 465, 334, 34}, Qt::black);
     for (int L : {2, 3, 4, 1}) {
         Auswahl[L] = new Bildfeld(PAuswahl, QString("Auswahl%1").arg(L), {5, 5, LeistenBreite, LeistenHoehe});
-        Auswahl[L]->SetBild(ZeichneLeiste(L));
+        Auswahl[L]->SetBild(ZeichneLeiste(L, Bildmassstab()));
         Auswahl[L]->SetMausdruck([this, L](Qt::MouseButton b, int x, int y) {
             LeistenDruck(b, Auswahl[L]->pos() + QPoint(x, y), Auswahl[L]);
         });

@@ -57,7 +57,7 @@ TAuswahl::TAuswahl(TMainform& mainform) : QDialog(&mainform), mainform_(mainform
     // Created in this order, the frame last so it lies over the chosen picture.
     for (int L : {1, 2, 4, 3}) {
         Bild[L] = new Bildfeld(BildPanel, QString("Bild%1").arg(L), {Bildort[L], QSize(150, 113)});
-        Bild[L]->SetBild(LadeAnzeigebild(QString("Bild%1.jpg").arg(L)));
+        Bild[L]->SetBild(LadeAnzeigebild(QString("Bild%1.jpg").arg(L), Bildmassstab()));
         Bild[L]->SetMausdruck([this, L](Qt::MouseButton, int, int) { BildClick(L); });
     }
     Brettform = new Rahmenform(BildPanel, "Brettform", {4, 4, 153, 116}, Qt::yellow, 3);
