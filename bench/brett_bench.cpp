@@ -31,9 +31,10 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace pernola {
 namespace {
 
-Brettansicht& Ansicht() {
-    static Brettansicht ansicht;
-    return ansicht;
+Brettansicht& Ansicht(int massstab = 1) {
+    static Brettansicht einfach(1);
+    static Brettansicht doppelt(2);
+    return massstab == 2 ? doppelt : einfach;
 }
 
 std::array<std::uint8_t, 50> VollesBrett() {
@@ -49,9 +50,11 @@ void Zuteilungen(benchmark::State& state, long vorher) {
         static_cast<double>(zuteilungen.load() - vorher) / static_cast<double>(state.iterations());
 }
 
+// range(0): the layout; range(1): the picture scale (2 for screens that
+// draw two device pixels per pixel: four times the pixels).
 void BM_SpielfeldPaint(benchmark::State& state) {
     const int L = static_cast<int>(state.range(0));
-    Brettansicht& ansicht = Ansicht();
+    Brettansicht& ansicht = Ansicht(static_cast<int>(state.range(1)));
     const auto brett = VollesBrett();
     ansicht.Komponiere(L, brett);  // decodes the background once, as the first paint does
     const long vorher = zuteilungen.load();
@@ -61,7 +64,7 @@ void BM_SpielfeldPaint(benchmark::State& state) {
     }
     Zuteilungen(state, vorher);
 }
-BENCHMARK(BM_SpielfeldPaint)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpielfeldPaint)->ArgsProduct({{1, 2, 3, 4}, {1, 2}})->Unit(benchmark::kMicrosecond);
 
 void BM_ErmittleFeld(benchmark::State& state) {
     const int L = static_cast<int>(state.range(0));

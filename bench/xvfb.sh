@@ -14,9 +14,10 @@ trap aufraeumen EXIT
 
 cp "$quelle"/assets/sound/* "$quelle"/assets/help/* "$arbeit"/
 
-# Starts Xvfb on the first free display and exports DISPLAY.
+# Starts Xvfb on the first free display and exports DISPLAY. XVFB_SCHIRM sets
+# the screen (default 1024x768x24).
 starte_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$arbeit/anzeige" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCHIRM:-1024x768x24}" -nolisten tcp -noreset 3>"$arbeit/anzeige" 2>/dev/null &
     xvfb_pid=$!
     for _ in $(seq 200); do
         [ -s "$arbeit/anzeige" ] && break
