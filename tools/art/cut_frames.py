@@ -90,7 +90,14 @@ def save_jpeg(img, path, quality=92):
 def cut(work, out, layout):
     d = os.path.join(work, "L%d" % layout)
     bg2 = load(os.path.join(d, "bg.png"))
-    renders2 = {(k, g): load(os.path.join(d, "peg_c%d_g%d.png" % (k, g))) for k in (1, 2) for g in range(4)}
+    # the peg renders cover only the pegs' region; elsewhere they are bg
+    x0, y0, x1, y1 = geometry.peg_region(layout, 2)
+    renders2 = {}
+    for k in (1, 2):
+        for g in range(4):
+            r = bg2.copy()
+            r[y0:y1, x0:x1] = load(os.path.join(d, "peg_c%d_g%d.png" % (k, g)))[y0:y1, x0:x1]
+            renders2[(k, g)] = r
     fixed = None
     if layout == 2 and os.path.exists(os.path.join(out, "Blau2.bmp")):
         fixed = load(os.path.join(out, "Blau2.bmp")).max(axis=2) > 0

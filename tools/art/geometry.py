@@ -80,8 +80,23 @@ def load(path=HEADER):
     return geo
 
 
+def peg_region(layout, scale=1, margin=12):
+    """(x0, y0, x1, y1), x1 and y1 exclusive: the part of the board picture
+    that the peg frames of a layout cover, with a margin, at a scale. Outside
+    it a render with pegs is the render without them."""
+    g = load()
+    w, h = g["frame"][layout]
+    xs = [x for x, _ in g["feldpos"][layout]]
+    ys = [y for _, y in g["feldpos"][layout]]
+    x0, y0 = max(0, min(xs) - margin), max(0, min(ys) - margin)
+    x1, y1 = min(BOARD_W, max(xs) + w + margin), min(BOARD_H, max(ys) + h + margin)
+    return x0 * scale, y0 * scale, x1 * scale, y1 * scale
+
+
 if __name__ == "__main__":
     g = load()
     for i in range(1, 5):
         print(i, g["frame"][i], len(g["feldpos"][i]), g["feldpos"][i][:3])
     print("link", g["link"], len(g["feldgroesse1"]), len(g["feldgroesse3"]))
+    for i in range(1, 5):
+        print("peg region", i, peg_region(i))

@@ -27,9 +27,13 @@ for n in "${layouts[@]}"; do
   export ART_SCALE=2
   "$here/render.sh" "$work" "$n" "$work/L$n/bg.png" Declare=PegSet=0
   "$here/render.sh" "$work" "$n" "$work/L$n/all.png" Declare=PegSet=2 Declare=PegColour=1
+  # The pegs change nothing outside their frames: their renders cover only
+  # the part of the picture the frames lie in (POV-Ray's columns and rows
+  # count from 1, the last one included).
+  region=$($py -c "import geometry; x0, y0, x1, y1 = geometry.peg_region($n, 2); print('+SC%d +EC%d +SR%d +ER%d' % (x0 + 1, x1, y0 + 1, y1))")
   for k in 1 2; do
     for g in 0 1 2 3; do
-      "$here/render.sh" "$work" "$n" "$work/L$n/peg_c${k}_g${g}.png" \
+      "$here/render.sh" "$work" "$n" "$work/L$n/peg_c${k}_g${g}.png" $region \
         Declare=PegSet=1 Declare=PegGroup=$g Declare=PegColour=$k
     done
   done

@@ -44,7 +44,7 @@ box { <-60, DeskY - 2, -40>, <60, DeskY, 60> texture { Tex_Desk } }
   finish { diffuse 0.8 specular 0.35 roughness 0.015 reflection 0.03 }
 }
 #declare Tex_Dimple = texture {
-  pigment { BoardPink * 0.50 }
+  pigment { BoardPink * 0.42 }
   finish { diffuse 0.8 specular 0.15 roughness 0.04 }
 }
 #declare Arm = 1.58;
@@ -93,7 +93,7 @@ difference {
   finish { ambient 0 diffuse 0.65 specular 0.9 roughness 0.004 reflection { 0.06, 0.18 fresnel on } conserve_energy }
 }
 #declare Tex_Violet = texture {
-  pigment { rgb <0.56, 0.56, 1.00> }
+  pigment { rgb <0.42, 0.46, 1.00> }
   finish { ambient 0 diffuse 0.65 specular 0.9 roughness 0.004 reflection { 0.06, 0.18 fresnel on } conserve_energy }
 }
 #for (I, 0, NCells - 1)
@@ -105,7 +105,7 @@ difference {
       no_reflection
       no_shadow
     }
-    ContactShadow(Hole[I], y, Peg_radius * 1.02, 0.55, 0.02)
+    ContactShadow(Hole[I], y, Peg_radius * 0.9, 0.6, 0)
   #end
 #end
 
@@ -141,12 +141,28 @@ union {
   finish { diffuse 0.85 specular 0.05 roughness 0.1 }
 }
 #declare PadThick = 0.6;
+#declare CurlY = 0.75;   // where the top sheet starts to curl, up the pad
+#declare CurlR = 1.1;    // radius of the curl
+#declare CurlA = 40;     // how far it curls, degrees
 union {
   // the pad: a stack of sheets, the front face at z = 0 of the pad frame
   box { <-PadW / 2, 0, -PadThick>, <PadW / 2, PadH, -0.02>
-        texture { pigment { gradient z color_map { [0 rgb <0.80, 0.66, 0.16>] [0.35 rgb <1.0, 0.93, 0.45>] [0.65 rgb <1.0, 0.93, 0.45>] [1 rgb <0.80, 0.66, 0.16>] } scale 0.05 } finish { diffuse 0.8 } } }
-  // the top sheet, lifting a little at the bottom
-  box { <-PadW / 2, 0.02, -0.02>, <PadW / 2, PadH, 0> texture { Tex_Paper } }
+        // the edges of the sheets: a fine stripe of shade between them
+        texture { pigment { gradient z color_map { [0 rgb <0.62, 0.50, 0.10>] [0.2 rgb <1.0, 0.92, 0.42>] [0.8 rgb <1.0, 0.92, 0.42>] [1 rgb <0.62, 0.50, 0.10>] } scale 0.06 } finish { diffuse 0.8 } } }
+  // the top sheet: flat where the address is written, its lower edge
+  // curling away from the pad, so the stack shows beneath it
+  box { <-PadW / 2, CurlY, -0.02>, <PadW / 2, PadH, 0> texture { Tex_Paper } }
+  intersection {
+    difference {
+      cylinder { <-PadW / 2, CurlY, CurlR>, <PadW / 2, CurlY, CurlR>, CurlR + 0.02 }
+      cylinder { <-PadW / 2 - 1, CurlY, CurlR>, <PadW / 2 + 1, CurlY, CurlR>, CurlR }
+    }
+    // the part of the roll below the flat sheet, on its back, CurlA degrees long
+    plane { y, CurlY }
+    plane { z, CurlR }
+    plane { -y, -CurlY + CurlR * sin(radians(CurlA)) + 0.001 }
+    texture { Tex_Paper }
+  }
   matrix <PadU.x, PadU.y, PadU.z,  PadV.x, PadV.y, PadV.z,  PadN.x, PadN.y, PadN.z,  PadBottom.x, PadBottom.y, PadBottom.z>
 }
 // the handwriting, on the front of the top sheet

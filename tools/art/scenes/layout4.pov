@@ -69,7 +69,7 @@ box { <4.25, -3.5, -0.002>, <7.1, -3.45, -0.001> Glow(Green * 0.5) }
     object { Star
       // plain: a deep bright green; selected: a pale, much lighter yellow,
       // told apart by lightness as well as by hue
-      #if (PegColour = 1) Glow(rgb <0.05, 0.62, 0.03>) #else Glow(rgb <1.0, 0.95, 0.42>) #end
+      #if (PegColour = 1) Glow(rgb <0.03, 0.42, 0.02>) #else Glow(rgb <1.0, 0.97, 0.62>) #end
       translate Hole[I] - z * 0.004 no_reflection no_shadow }
   #end
 #end
