@@ -11,7 +11,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
-  sox python3-numpy python3-scipy
+  sox python3-numpy python3-scipy python3-pil
   fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream man-db dpkg-dev file
 )
