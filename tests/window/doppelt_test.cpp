@@ -1,0 +1,142 @@
+// At a device pixel ratio of 2 the board, the mode strips and the dialog
+// pictures come from the double-size set, composed by the same rule, while
+// hit testing stays in the board's own pixels.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "fenstertest.h"
+#include "leiste.h"
+#include "layouts.h"
+#include "spielform.h"
+#include "trefferfeld.h"
+
+namespace pernola {
+namespace {
+
+std::array<std::uint8_t, 50> Brett(int L, std::uint8_t zustand) {
+    std::array<std::uint8_t, 50> b{};
+    b[0] = 100;
+    for (int c = 1; c <= Lochzahl[L - 1]; ++c) b[c] = zustand;
+    return b;
+}
+
+// The double-size board, composed by hand: the background, then every
+// frame at twice its position, black left out, in ascending cell order.
+QImage VonHand(Brettansicht& a, int L, const std::array<std::uint8_t, 50>& brett) {
+    QImage bild = a.Hintergrund(L).copy();
+    const QImage* streifen[3] = {nullptr, L == 1 ? &a.Rot1 : L == 2 ? &a.Rot2 : L == 3 ? &a.Gelb3 : &a.Gruen,
+                                 L == 1 ? &a.Blau1 : L == 2 ? &a.Blau2 : L == 3 ? &a.Blau3 : &a.Gelb};
+    const int w = 2 * Rahmen[L].breite, h = 2 * Rahmen[L].hoehe;
+    for (int c = 1; c <= Lochzahl[L - 1]; ++c) {
+        if (brett[c] == 0) continue;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const QRgb p = streifen[brett[c]]->pixel((c - 1) * w + x, y);
+                if ((p & 0xFFFFFF) != 0) bild.setPixel(2 * Feldpos[L][c].x + x, 2 * Feldpos[L][c].y + y, p);
+            }
+    }
+    return bild;
+}
+
+TEST(Doppelt, TheBoardIsComposedFromTheDoubleSizePictures) {
+    Brettansicht ansicht(2);
+    EXPECT_EQ(ansicht.Massstab(), 2);
+    for (int L = 1; L <= 4; ++L) {
+        SCOPED_TRACE(L);
+        ASSERT_EQ(ansicht.Hintergrund(L).size(), QSize(1200, 900));
+        auto brett = Brett(L, 1);
+        brett[Lochzahl[L - 1] / 2 + 1] = 0;
+        brett[1] = 2;
+        ansicht.Komponiere(L, brett);
+        EXPECT_EQ(ansicht.Kopie.size(), QSize(1200, 900));
+        EXPECT_EQ(ansicht.Kopie.devicePixelRatio(), 2.0);
+        EXPECT_EQ(ansicht.Kopie, VonHand(ansicht, L, brett));
+    }
+    // Nothing of the wider layout-2 frames stays beside the layout-1 pegs.
+    ansicht.Komponiere(2, Brett(2, 1));
+    ansicht.Komponiere(1, Brett(1, 1));
+    EXPECT_EQ(ansicht.Kopie, VonHand(ansicht, 1, Brett(1, 1)));
+}
+
+TEST(Doppelt, HitShapesStayThoseOfTheBoardsOwnSize) {
+    Brettansicht einfach(1), doppelt(2);
+    ASSERT_EQ(doppelt.Blau2.width(), 2 * 1591);
+    for (int zeile = -1; zeile <= 32; ++zeile)
+        for (int spalte = -1; spalte <= 1591; ++spalte)
+            ASSERT_EQ(doppelt.Blau2NichtSchwarz(spalte, zeile), einfach.Blau2NichtSchwarz(spalte, zeile))
+                << spalte << "," << zeile;
+}
+
+TEST(Doppelt, ASwitchOfScaleLoadsTheOtherSet) {
+    Brettansicht ansicht(1);
+    ansicht.Komponiere(3, Brett(3, 1));
+    const QImage einfach = ansicht.Kopie.copy();
+    ansicht.WechsleMassstab(2);
+    EXPECT_EQ(ansicht.Rot1.size(), QSize(2 * 1089, 66));
+    ansicht.Komponiere(3, Brett(3, 1));
+    EXPECT_EQ(ansicht.Kopie.size(), QSize(1200, 900));
+    ansicht.WechsleMassstab(1);
+    ansicht.Komponiere(3, Brett(3, 1));
+    EXPECT_EQ(ansicht.Kopie, einfach);
+}
+
+// The strip at double size shows the same icons: each pixel of the board's
+// size as a block of 2 x 2; the undo arrow is drawn with smooth edges, so
+// its square is compared by colour class only.
+TEST(Doppelt, ModeStripsAreDrawnAtDoubleSize) {
+    for (int L = 1; L <= 4; ++L) {
+        const QImage klein = ZeichneLeiste(L, 1), gross = ZeichneLeiste(L, 2);
+        ASSERT_EQ(gross.size(), QSize(648, 48));
+        EXPECT_EQ(gross.devicePixelRatio(), 2.0);
+        EXPECT_EQ(klein.devicePixelRatio(), 1.0);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 300; ++x)
+                for (int d = 0; d < 4; ++d)
+                    ASSERT_EQ(gross.pixel(2 * x + d % 2, 2 * y + d / 2), klein.pixel(x, y))
+                        << "layout " << L << " at " << x << "," << y;
+        int gruen = 0;
+        for (int y = 4; y < 44; ++y)
+            for (int x = 604; x < 644; ++x) gruen += qGreen(gross.pixel(x, y)) > 2 * qRed(gross.pixel(x, y));
+        EXPECT_GT(gruen, 4 * 90) << "the arrow, doubled";
+    }
+}
+
+class DoppeltFenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fenster = std::make_unique<TMainform>(test::Testumgebung());
+        auswahl = std::make_unique<TAuswahl>(*fenster);
+        fenster->Verbinde(auswahl.get(), nullptr);
+    }
+    std::unique_ptr<TMainform> fenster;
+    std::unique_ptr<TAuswahl> auswahl;
+};
+
+TEST_F(DoppeltFenster, BoardStripsAndThumbnailsUseTheDoubleSizeSet) {
+    EXPECT_EQ(fenster->devicePixelRatio(), 2);
+    EXPECT_EQ(fenster->Ansicht().Massstab(), 2);
+    EXPECT_EQ(fenster->Spielfeld->size(), QSize(600, 450));
+    for (int L = 1; L <= 4; ++L) EXPECT_EQ(fenster->Auswahl[L]->Bild().size(), QSize(648, 48));
+    for (int L = 1; L <= 4; ++L) EXPECT_EQ(auswahl->Bild[L]->Bild().size(), QSize(300, 226));
+
+    // What reaches the screen is the double-size composition, pixel for pixel.
+    fenster->Spielfeld->repaint();
+    const QImage gezeigt = fenster->Spielfeld->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(gezeigt.size(), QSize(1200, 900));
+    EXPECT_EQ(gezeigt, fenster->Ansicht().Kopie.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(DoppeltFenster, ClicksAreFoundInTheBoardsOwnPixels) {
+    // A click is reported in the board's pixels whatever the screen draws.
+    EXPECT_EQ(fenster->ErmittleFeld(299, 177), 1);
+    EXPECT_EQ(fenster->ErmittleFeld(298, 177), 0);
+    auswahl->Bild2Click();
+    for (int c = 1; c <= 37; ++c) {
+        const QPoint p(Feldpos[2][c].x + 21, Feldpos[2][c].y + 16);
+        EXPECT_EQ(fenster->ErmittleFeld(p.x(), p.y()), c);
+    }
+}
+
+}  // namespace
+}  // namespace pernola
