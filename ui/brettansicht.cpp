@@ -55,6 +55,7 @@ void Brettansicht::Lade() {
     Stein = QImage(SteinSeite * m, SteinSeite * m, Anzeigeformat);
     Stein.setDevicePixelRatio(m);
     Stein.fill(Qt::black);
+    gezeigteForm_ = 0;
 }
 
 void Brettansicht::WechsleMassstab(int massstab) {
@@ -86,16 +87,31 @@ void Brettansicht::Komponiere(int spielform, const std::array<std::uint8_t, 50>&
     // 1. Blacken the scratch surface, so nothing of a larger frame survives.
     Stein.fill(Qt::black);
 
-    // 2.-3. The background covers the whole back buffer.
+    // 2.-3. The background covers the whole back buffer. Where Kopie holds
+    // this layout's background already, only the rectangles of the frames
+    // drawn last time differ from it: they alone get the background again.
     const Layoutbilder& l = layouts_[spielform];
     const QImage& hintergrund = Hintergrund(spielform);
-    std::memcpy(Kopie.bits(), hintergrund.constBits(), static_cast<std::size_t>(Kopie.sizeInBytes()));
-
-    // 4. Every peg frame, in ascending cell order.
     const int w = Rahmen[spielform].breite * m;
     const int h = Rahmen[spielform].hoehe * m;
     const int n = Lochzahl[spielform - 1];
     const int breiteKopie = BrettBreite * m, hoeheKopie = BrettHoehe * m;
+    if (gezeigteForm_ == spielform) {
+        for (int c = 1; c <= n; ++c) {
+            if (gezeigtesBrett_[c] == 0) continue;
+            const int px = Feldpos[spielform][c].x * m, py = Feldpos[spielform][c].y * m;
+            const std::size_t bytes = static_cast<std::size_t>(std::min(w, breiteKopie - px)) * sizeof(QRgb);
+            for (int y = py; y < std::min(py + h, hoeheKopie); ++y)
+                std::memcpy(reinterpret_cast<QRgb*>(Kopie.scanLine(y)) + px,
+                            reinterpret_cast<const QRgb*>(hintergrund.constScanLine(y)) + px, bytes);
+        }
+    } else {
+        std::memcpy(Kopie.bits(), hintergrund.constBits(), static_cast<std::size_t>(Kopie.sizeInBytes()));
+    }
+    gezeigteForm_ = spielform;
+    gezeigtesBrett_ = brett;
+
+    // 4. Every peg frame, in ascending cell order.
     const std::size_t steinZeile = static_cast<std::size_t>(Stein.bytesPerLine());
     std::uint8_t* steinBits = Stein.bits();
     for (int c = 1; c <= n; ++c) {
@@ -107,12 +123,14 @@ void Brettansicht::Komponiere(int spielform, const std::array<std::uint8_t, 50>&
             std::memcpy(steinBits + y * steinZeile, quelle, static_cast<std::size_t>(w) * sizeof(QRgb));
         }
 
-        // The transparent colour is Stein's bottom-left pixel as it is now.
+        // The transparent colour is Stein's bottom-left pixel as it is now:
+        // black, since no frame reaches it. Beyond the frame's w x h pixels
+        // Stein holds only that black, so nothing there is ever drawn.
         const QRgb transparent = reinterpret_cast<const QRgb*>(steinBits + (seite - 1) * steinZeile)[0];
         const int px = Feldpos[spielform][c].x * m;
         const int py = Feldpos[spielform][c].y * m;
-        const int breite = std::min(seite, breiteKopie - px);
-        const int hoehe = std::min(seite, hoeheKopie - py);
+        const int breite = std::min(w, breiteKopie - px);
+        const int hoehe = std::min(h, hoeheKopie - py);
         for (int y = 0; y < hoehe; ++y) {
             const auto* quelle = reinterpret_cast<const QRgb*>(steinBits + y * steinZeile);
             auto* ziel = reinterpret_cast<QRgb*>(Kopie.scanLine(py + y)) + px;

@@ -58,6 +58,12 @@ private:
     int massstab_ = 1;
     QImage blau2Treffer_;  // Blau2 at the board's size, for the hit test
     std::array<Layoutbilder, 5> layouts_;
+    // What Kopie holds since the last composition: the background of layout
+    // `gezeigteForm_` (0: anything else) with the frames of the cells that
+    // were not empty in `gezeigtesBrett_`. Only their rectangles differ from
+    // the background, so only they need the background again.
+    int gezeigteForm_ = 0;
+    std::array<std::uint8_t, 50> gezeigtesBrett_{};
 };
 
 // Resource path of a picture shipped with the program.

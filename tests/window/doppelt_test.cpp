@@ -59,6 +59,28 @@ TEST(Doppelt, TheBoardIsComposedFromTheDoubleSizePictures) {
     EXPECT_EQ(ansicht.Kopie, VonHand(ansicht, 1, Brett(1, 1)));
 }
 
+// A view that composes one position after another on the same layout
+// gives each the picture a fresh view gives it, at both sizes.
+TEST(Doppelt, APositionAfterAnotherLooksAsIfComposedAfresh) {
+    for (int m : {1, 2}) {
+        Brettansicht laufend(m);
+        std::uint32_t zufall = 12345;
+        for (int L : {1, 2, 2, 4, 1}) {
+            for (int runde = 0; runde < 6; ++runde) {
+                auto brett = Brett(L, 0);
+                for (int c = 1; c <= Lochzahl[L - 1]; ++c) {
+                    zufall = zufall * 1103515245u + 12345u;
+                    brett[c] = static_cast<std::uint8_t>((zufall >> 16) % 3);
+                }
+                laufend.Komponiere(L, brett);
+                Brettansicht frisch(m);
+                frisch.Komponiere(L, brett);
+                ASSERT_EQ(laufend.Kopie, frisch.Kopie) << "scale " << m << " layout " << L << " round " << runde;
+            }
+        }
+    }
+}
+
 TEST(Doppelt, HitShapesStayThoseOfTheBoardsOwnSize) {
     Brettansicht einfach(1), doppelt(2);
     ASSERT_EQ(doppelt.Blau2.width(), 2 * 1591);
