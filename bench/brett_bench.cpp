@@ -51,7 +51,8 @@ void Zuteilungen(benchmark::State& state, long vorher) {
 }
 
 // range(0): the layout; range(1): the picture scale (2 for screens that
-// draw two device pixels per pixel: four times the pixels).
+// draw two device pixels per pixel: four times the pixels). The same board
+// again, as after every click: the frames drawn last time are replaced.
 void BM_SpielfeldPaint(benchmark::State& state) {
     const int L = static_cast<int>(state.range(0));
     Brettansicht& ansicht = Ansicht(static_cast<int>(state.range(1)));
@@ -65,6 +66,23 @@ void BM_SpielfeldPaint(benchmark::State& state) {
     Zuteilungen(state, vorher);
 }
 BENCHMARK(BM_SpielfeldPaint)->ArgsProduct({{1, 2, 3, 4}, {1, 2}})->Unit(benchmark::kMicrosecond);
+
+// The worst case: every call on another layout than the last, so the whole
+// background is copied (range(0): the picture scale).
+void BM_SpielfeldPaintWechsel(benchmark::State& state) {
+    Brettansicht& ansicht = Ansicht(static_cast<int>(state.range(0)));
+    const auto brett = VollesBrett();
+    for (int L = 1; L <= 4; ++L) ansicht.Komponiere(L, brett);
+    int L = 1;
+    const long vorher = zuteilungen.load();
+    for (auto _ : state) {
+        ansicht.Komponiere(L, brett);
+        benchmark::DoNotOptimize(ansicht.Kopie.constBits());
+        L = L % 4 + 1;
+    }
+    Zuteilungen(state, vorher);
+}
+BENCHMARK(BM_SpielfeldPaintWechsel)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_ErmittleFeld(benchmark::State& state) {
     const int L = static_cast<int>(state.range(0));
