@@ -1,7 +1,6 @@
 #include "bestendaten.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "datei.h"
 
 #include <algorithm>
 
@@ -83,29 +82,21 @@ void BestenDaten::LoescheZeilen() {
 }
 
 bool LiesBestendatei(const QString& pfad, BestenDaten& ziel) {
-    QFile datei(pfad);
+    QByteArray gelesen;
     // Opening for writing too keeps a list that could not be saved back
     // (read-only file or medium) out of the game.
-    if (!datei.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return false;
+    if (!platform::LiesDateianfang(pfad, BestenDaten::Groesse, gelesen)) return false;
     BestenDaten::Bytes bytes{};
-    const qint64 gelesen = datei.read(reinterpret_cast<char*>(bytes.data()), BestenDaten::Groesse);
-    if (gelesen != BestenDaten::Groesse) return false;
-    datei.close();
-    if (datei.error() != QFileDevice::NoError) return false;
+    std::copy(gelesen.cbegin(), gelesen.cend(), bytes.begin());
     ziel = BestenDaten(bytes);
     return true;
 }
 
 bool SchreibeBestendatei(const QString& pfad, const BestenDaten& daten) {
-    QSaveFile datei(pfad);
-    // Where no temporary file can be made beside it (a directory that is not
-    // writable), the file itself is rewritten in place, as long as it may be.
-    datei.setDirectWriteFallback(true);
-    if (!datei.open(QIODevice::WriteOnly)) return false;
-    const qint64 geschrieben =
-        datei.write(reinterpret_cast<const char*>(daten.Roh().data()), BestenDaten::Groesse);
-    if (geschrieben != BestenDaten::Groesse) datei.cancelWriting();
-    return datei.commit();
+    const QByteArray bytes(reinterpret_cast<const char*>(daten.Roh().data()), BestenDaten::Groesse);
+    return platform::ErsetzeDatei(pfad, bytes);
 }
+
+void RaeumeBestendateiAuf(const QString& pfad) { platform::RaeumeZwischendateienAuf(pfad); }
 
 }  // namespace pernola

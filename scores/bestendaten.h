@@ -76,13 +76,19 @@ bool InWindows1252(QChar c, std::uint8_t& byte);
 // Reads the record from the first 64 bytes of file `pfad`, opened as an
 // existing file for reading and writing. On success `ziel` gets the bytes and
 // the result is true; a missing file, one that cannot be opened for writing,
-// one shorter than 64 bytes and any read error give false and leave `ziel` as
-// it was. The file is never changed.
+// anything that is not a regular file (a FIFO is never waited on), one
+// shorter than 64 bytes and any read error give false and leave `ziel` as it
+// was. The file is never changed.
 bool LiesBestendatei(const QString& pfad, BestenDaten& ziel);
 
-// Writes the 64 bytes as the whole of file `pfad`. The bytes go to a
-// temporary file in the same directory that then replaces the old file, so a
-// failure part-way leaves the previous file as it was. False on any failure.
+// Writes the 64 bytes as the whole of file `pfad`. They go to a temporary
+// file beside it, which reaches the disk before it replaces the old file, so
+// a failure at any point, a full disk included, leaves the previous file byte
+// for byte as it was. False on any failure.
 bool SchreibeBestendatei(const QString& pfad, const BestenDaten& daten);
+
+// Removes the temporary files of saves that were killed part-way beside
+// `pfad`; saves that still run keep theirs.
+void RaeumeBestendateiAuf(const QString& pfad);
 
 }  // namespace pernola

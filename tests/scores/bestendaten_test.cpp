@@ -3,10 +3,19 @@
 #include "testhilfe.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <iostream>
 
 namespace pernola::test {
 namespace {
@@ -176,6 +185,105 @@ TEST_F(BestenDateiTest, FailedLoadLeavesRecordAndFileAlone) {
         QFile::remove(QString::fromLatin1(Bestendatei));
         QDir().rmdir(QString::fromLatin1(Bestendatei));
     }
+}
+
+// Runs `schritt` on a thread of its own; false when it has not ended after
+// five seconds. `loesen` then makes it end, so the test can go on.
+bool EndetBald(const std::function<void()>& schritt, const std::function<void()>& loesen) {
+    auto lauf = std::async(std::launch::async, schritt);
+    if (lauf.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
+    loesen();
+    lauf.wait();
+    return false;
+}
+
+TEST_F(BestenDateiTest, AnythingButARegularFileCountsAsNoFile) {
+    const QByteArray name = QFile::encodeName(QString::fromLatin1(Bestendatei));
+    struct Fall {
+        const char* was;
+        std::function<void()> anlegen;
+        bool istFifo;
+    };
+    const Fall faelle[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(name.constData(), 0666), 0); }, true},
+        {"link to a device", [] { ASSERT_TRUE(QFile::link("/dev/zero", QString::fromLatin1(Bestendatei))); }, false},
+    };
+    // A reader or writer stuck on the FIFO is freed by the other side.
+    const auto loesen = [&] {
+        const int fd = ::open(name.constData(), O_RDWR | O_NONBLOCK);
+        const QByteArray fuellung(64, 'x');
+        EXPECT_EQ(::write(fd, fuellung.constData(), 64), 64);
+        char puffer[64];
+        EXPECT_GE(::read(fd, puffer, sizeof puffer), 0);
+        ::close(fd);
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.anlegen();
+        BestenDaten d = AusBytes(QByteArray(64, 'v'));
+        bool gelesen = true;
+        EXPECT_TRUE(EndetBald([&] { gelesen = LiesBestendatei(QString::fromLatin1(Bestendatei), d); }, loesen))
+            << "reading hangs";
+        EXPECT_FALSE(gelesen);
+        EXPECT_EQ(AlsBytes(d), QByteArray(64, 'v'));
+
+        // A save neither hangs nor replaces what is there.
+        bool gespeichert = true;
+        EXPECT_TRUE(EndetBald([&] { gespeichert = SchreibeBestendatei(QString::fromLatin1(Bestendatei), d); }, loesen))
+            << "saving hangs";
+        EXPECT_FALSE(gespeichert);
+        struct stat info{};
+        ASSERT_EQ(::stat(name.constData(), &info), 0);
+        EXPECT_EQ(S_ISFIFO(info.st_mode), f.istFifo);
+        EXPECT_EQ(S_ISCHR(info.st_mode), !f.istFifo);
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QString::fromLatin1(Bestendatei)});
+        ASSERT_TRUE(QFile::remove(QString::fromLatin1(Bestendatei)));
+    }
+}
+
+TEST_F(BestenDateiTest, ALinkIsFollowedToTheFileItNames) {
+    ASSERT_TRUE(QDir().mkdir("daten"));
+    QFile echt("daten/liste.dat");
+    ASSERT_TRUE(echt.open(QIODevice::WriteOnly));
+    ASSERT_EQ(echt.write(Muster), 64);
+    echt.close();
+    ASSERT_TRUE(QFile::link("daten/liste.dat", QString::fromLatin1(Bestendatei)));
+    BestenDaten d;
+    ASSERT_TRUE(LiesBestendatei(QString::fromLatin1(Bestendatei), d));
+    EXPECT_EQ(AlsBytes(d).toHex(), Muster.toHex());
+
+    d.SetzeName(3, QStringLiteral("Verweis"));
+    ASSERT_TRUE(SchreibeBestendatei(QString::fromLatin1(Bestendatei), d));
+    EXPECT_TRUE(QFileInfo(QString::fromLatin1(Bestendatei)).isSymLink());
+    EXPECT_EQ(Lies("daten/liste.dat").toHex(), AlsBytes(d).toHex());
+    EXPECT_EQ(QDir("daten").entryList(QDir::Files | QDir::Hidden), QStringList{"liste.dat"});
+}
+
+// A save killed at any moment leaves the old list or the new one, whole; the
+// temporary files it may leave are gone after the next start's clean-up.
+TEST_F(BestenDateiTest, KilledSavesLeaveAWholeListAndTheStartClearsTheirLeftovers) {
+    BestenDaten erste;
+    erste.SetzeName(1, QStringLiteral("Erste"));
+    erste.SetzeSteine(1, 1);
+    BestenDaten zweite;
+    zweite.SetzeName(1, QStringLiteral("Zweite"));
+    zweite.SetzeSteine(1, 2);
+    Schreibe(AlsBytes(erste));
+    for (int runde = 0; runde < 60; ++runde) {
+        QProcess schleife;
+        schleife.start(QStringLiteral(PERNOLA_SPEICHERSCHLEIFE), {QDir::current().filePath(QString::fromLatin1(Bestendatei))});
+        ASSERT_TRUE(schleife.waitForReadyRead(10000)) << "the saving loop does not start";
+        QThread::usleep(QRandomGenerator::global()->bounded(3000));
+        schleife.kill();
+        ASSERT_TRUE(schleife.waitForFinished(5000));
+        const QByteArray datei = Lies();
+        EXPECT_TRUE(datei == AlsBytes(erste) || datei == AlsBytes(zweite))
+            << "after kill " << runde << ": " << datei.toHex().toStdString();
+    }
+    std::cout << Eintraege().size() - 1 << " temporary files left by 60 kills\n";
+    RaeumeBestendateiAuf(QString::fromLatin1(Bestendatei));
+    EXPECT_EQ(Eintraege(), QStringList{QString::fromLatin1(Bestendatei)});
 }
 
 TEST_F(BestenDateiTest, SaveWritesExactly64BytesAndLeavesNothingElse) {
