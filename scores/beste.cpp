@@ -9,6 +9,7 @@
 #include <QBitmap>
 #include <QDir>
 #include <QFileInfo>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,27 +27,36 @@ namespace {
 const QColor Gelb(255, 255, 0);
 const QColor Rot(255, 0, 0);
 
-// Refuses every character Windows-1252 cannot hold, so the name shown in the
-// edit field is the name stored.
+// Keeps the name in the edit field as the file will hold it: composed
+// characters first (an accent typed or pasted as a combining mark joins its
+// letter), then only characters Windows-1252 holds, then at most 12 of them.
+// What is too long is cut just before the cursor, where the newest input
+// ends: a full field takes no further character, and a paste keeps its
+// beginning.
 class Windows1252Validator : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& text, int& pos) const override {
+        QString vorn = Darstellbar(text.left(pos).normalized(QString::NormalizationForm_C));
+        QString hinten = Darstellbar(text.mid(pos).normalized(QString::NormalizationForm_C));
+        hinten.truncate(BestenDaten::Namenslaenge);
+        const qsizetype zuviel = vorn.size() + hinten.size() - BestenDaten::Namenslaenge;
+        if (zuviel > 0) vorn.chop(zuviel);
+        text = vorn + hinten;
+        pos = static_cast<int>(vorn.size());
+        return Acceptable;
+    }
+
+private:
+    static QString Darstellbar(const QString& text) {
         QString erlaubt;
         erlaubt.reserve(text.size());
-        int neuePos = pos;
-        for (qsizetype i = 0; i < text.size(); ++i) {
+        for (const QChar c : text) {
             std::uint8_t byte = 0;
-            if (InWindows1252(text[i], byte) && byte >= 0x20) {
-                erlaubt.append(text[i]);
-            } else if (i < pos) {
-                --neuePos;
-            }
+            if (InWindows1252(c, byte) && byte >= 0x20) erlaubt.append(c);
         }
-        text = erlaubt;
-        pos = neuePos;
-        return Acceptable;
+        return erlaubt;
     }
 };
 
@@ -142,7 +152,9 @@ TBestenListeForm::TBestenListeForm(bool cdStart, QWidget* parent, const QString&
         Name[i]->setText(QStringLiteral("Form%1").arg(L));
         Name[i]->resize(Name[i]->sizeHint().width(), 13);
         S[i] = gelbesLabel(QStringLiteral("S%1").arg(L), QRect(223, oben, 15, 13), Qt::AlignRight);
-        Z[i] = gelbesLabel(QStringLiteral("Z%1").arg(L), QRect(264, oben, 22, 13), Qt::AlignRight);
+        // The seconds reach five digits on the large boards: the column takes
+        // the room up to the pegs' column, its right edge where it was.
+        Z[i] = gelbesLabel(QStringLiteral("Z%1").arg(L), QRect(239, oben, 47, 13), Qt::AlignRight);
     }
 
     Eintrag = new QLineEdit(Panel1);
@@ -152,7 +164,6 @@ TBestenListeForm::TBestenListeForm(bool cdStart, QWidget* parent, const QString&
     Eintrag->setFont(fett);
     Eintrag->setTextMargins(0, 0, 0, 0);
     Eintrag->setContentsMargins(0, 0, 0, 0);
-    Eintrag->setMaxLength(BestenDaten::Namenslaenge);
     Eintrag->setValidator(new Windows1252Validator(Eintrag));
     Eintrag->setAccessibleName(QString::fromUtf8("Name für die Bestenliste"));
     {
@@ -180,12 +191,26 @@ TBestenListeForm::TBestenListeForm(bool cdStart, QWidget* parent, const QString&
 }
 
 void TBestenListeForm::FormCreate() {
+    if (!CDStart_) RaeumeBestendateiAuf(Datei_);
     if (!LiesBestendatei(Datei_, BestenDaten_)) BestenDaten_.LoescheZeilen();
 }
 
 void TBestenListeForm::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (!ereignis->spontaneous()) FormShow();
+}
+
+void TBestenListeForm::closeEvent(QCloseEvent* ereignis) {
+    // A close from the window system (Alt+F4, or a close button a window
+    // manager draws anyway): in entry mode it is refused, as Escape is, so
+    // that the new result never stands under the previous holder's name; in
+    // view mode it is OK.
+    if (EintragAktiv_) {
+        ereignis->ignore();
+        return;
+    }
+    ereignis->accept();
+    OKButtonClick();
 }
 
 void TBestenListeForm::keyPressEvent(QKeyEvent* ereignis) {

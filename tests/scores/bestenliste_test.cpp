@@ -4,6 +4,7 @@
 #include "spiel.h"
 #include "testhilfe.h"
 
+#include <QClipboard>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/file.h>
 
 namespace pernola::test {
 namespace {
@@ -100,7 +103,7 @@ TEST_F(BestenListeTest, ControlsLieWhereTheFormPutsThem) {
         {"FormImage1", "Panel1", {16, 50, 33, 34}},           {"FormImage2", "Panel1", {16, 95, 33, 34}},
         {"FormImage3", "Panel1", {16, 140, 33, 34}},          {"FormImage4", "Panel1", {16, 185, 33, 34}},
         {"S1", "Panel1", {223, 60, 15, 13}},                  {"S4", "Panel1", {223, 195, 15, 13}},
-        {"Z1", "Panel1", {264, 60, 22, 13}},                  {"Z4", "Panel1", {264, 195, 22, 13}},
+        {"Z1", "Panel1", {239, 60, 47, 13}},                  {"Z4", "Panel1", {239, 195, 47, 13}},
         {"Eintrag", "Panel1", {72, 60, 137, 13}},             {"OKButton", "BestenListeForm", {176, 267, 100, 25}},
         {"LoescheButton", "BestenListeForm", {48, 267, 100, 25}},
     };
@@ -127,7 +130,6 @@ TEST_F(BestenListeTest, ControlsLieWhereTheFormPutsThem) {
     auto* eintrag = Teil<QLineEdit>(&form, "Eintrag");
     auto* ok = Teil<QPushButton>(&form, "OKButton");
     auto* loesche = Teil<QPushButton>(&form, "LoescheButton");
-    EXPECT_EQ(eintrag->maxLength(), 12);
     EXPECT_FALSE(eintrag->hasFrame());
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
     EXPECT_TRUE(ok->isDefault());
@@ -158,6 +160,9 @@ TEST_F(BestenListeTest, ViewModeShowsTheListAndOkClosesWithoutSaving) {
             EXPECT_EQ(LabelText(w, QStringLiteral("S%1").arg(L)), steine[L - 1]);
             EXPECT_EQ(LabelText(w, QStringLiteral("Z%1").arg(L)), zeit[L - 1]);
         }
+        // Five digits of seconds are shown whole, not cut at the left.
+        const auto* z4 = Teil<QLabel>(w, "Z4");
+        EXPECT_LE(z4->fontMetrics().horizontalAdvance(z4->text()), z4->contentsRect().width());
         // Escape does not close a dialog without a cancel button.
         QTest::keyClick(w, Qt::Key_Escape);
         EXPECT_TRUE(w->isVisible());
@@ -268,6 +273,111 @@ TEST_F(BestenListeTest, EntryFieldTakesOnlyWhatTheFileCanHold) {
     });
     form.BewerteSpiel(Ende(1, 2), fenster.Zugang());
     EXPECT_EQ(Lies().left(13).toHex(), QByteArray::fromHex("0C5A6FEB803132333435363738").toHex());
+}
+
+// Pasted or typed, a name is composed first, then filtered, then cut to 12.
+TEST_F(BestenListeTest, PastedAndComposedNamesAreFilteredBeforeTheyAreCut) {
+    struct Fall {
+        const char* was;
+        QString eingabe;
+        bool einfuegen;
+        QString erwartet;
+    };
+    const Fall faelle[] = {
+        {"paste with characters the file cannot hold", QString::fromUtf8("☺☺☺☺☺Müller-Lüdenscheidt"), true,
+         QString::fromUtf8("Müller-Lüden")},
+        {"combining marks pasted", QString::fromUtf8("Mu\u0308ller Do\u0308rte"), true,
+         QString::fromUtf8("Müller Dörte")},
+        {"combining mark typed", QString::fromUtf8("Mu\u0308ller"), false, QString::fromUtf8("Müller")},
+        {"combining mark typed into the twelfth place", QString::fromUtf8("Abcdefghijku\u0308"), false,
+         QString::fromUtf8("Abcdefghijkü")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QFile::remove(Datei);
+        TBestenListeForm form(false);
+        Hauptfenster fenster;
+        BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+            auto* eintrag = Teil<QLineEdit>(w, "Eintrag");
+            if (f.einfuegen) {
+                QApplication::clipboard()->setText(f.eingabe);
+                eintrag->paste();
+            } else {
+                Tippe(eintrag, f.eingabe);
+            }
+            EXPECT_EQ(eintrag->text(), f.erwartet);
+            Teil<QPushButton>(w, "OKButton")->click();
+        });
+        form.BewerteSpiel(Ende(1, 2), fenster.Zugang());
+        EXPECT_EQ(AusBytes(Lies()).Name(1), f.erwartet);
+    }
+}
+
+TEST_F(BestenListeTest, AFullFieldTakesNoFurtherCharacterWhereverItIsTyped) {
+    TBestenListeForm form(false);
+    Hauptfenster fenster;
+    BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+        auto* eintrag = Teil<QLineEdit>(w, "Eintrag");
+        QTest::keyClicks(eintrag, QStringLiteral("Abcdefghijkl"));
+        eintrag->setCursorPosition(3);
+        QTest::keyClicks(eintrag, QStringLiteral("XY"));
+        EXPECT_EQ(eintrag->text(), QStringLiteral("Abcdefghijkl"));
+        EXPECT_EQ(eintrag->cursorPosition(), 3);
+        Teil<QPushButton>(w, "OKButton")->click();
+    });
+    form.BewerteSpiel(Ende(1, 2), fenster.Zugang());
+}
+
+// Closing through the window system: refused in entry mode, so the result
+// never stands under the previous holder's name; OK in view mode.
+TEST_F(BestenListeTest, TheWindowSystemsCloseIsRefusedInEntryModeAndIsOkInViewMode) {
+    const QByteArray liste = Liste({{"Vorige", 4, 100}});
+    Schreibe(liste);
+    TBestenListeForm form(false);
+    Hauptfenster fenster;
+    bool nachSchliessenOffen = false;
+    BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+        QTest::keyClicks(Teil<QLineEdit>(w, "Eintrag"), QStringLiteral("Neue"));
+        EXPECT_FALSE(w->close());
+        nachSchliessenOffen = w->isVisible();
+        EXPECT_EQ(Lies(), liste);
+        Teil<QPushButton>(w, "OKButton")->click();
+    });
+    form.BewerteSpiel(Ende(1, 2), fenster.Zugang());
+    EXPECT_TRUE(nachSchliessenOffen);
+    EXPECT_EQ(AusBytes(Lies()).Name(1), QStringLiteral("Neue"));
+
+    const QByteArray gespeichert = Lies();
+    bool geschlossen = false;
+    BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) { geschlossen = w->close(); });
+    form.ZeigeListe(QPoint(0, 0));
+    EXPECT_TRUE(geschlossen);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Lies(), gespeichert);
+}
+
+TEST_F(BestenListeTest, TheStartRemovesWhatKilledSavesLeftAndNothingElse) {
+    const QByteArray liste = Liste({{"Anna", 1, 95}});
+    Schreibe(liste);
+    const QString datei = QString::fromLatin1(Bestendatei);
+    const QStringList reste{datei + ".speichern-a1B2c3", datei + ".speichern-ZZZZZZ"};
+    const QStringList fremde{datei + ".speichern-Kopie", datei + ".bak", "anderes.speichern-a1B2c3"};
+    for (const QString& name : reste + fremde) Schreibe("halb", name.toLatin1().constData());
+    // A save that runs meanwhile, in another game, holds its file.
+    const QString laufend = datei + ".speichern-Lauft1";
+    Schreibe("laeuft", laufend.toLatin1().constData());
+    QFile gehalten(laufend);
+    ASSERT_TRUE(gehalten.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(gehalten.handle(), LOCK_EX), 0);
+
+    TBestenListeForm form(false);
+    EXPECT_EQ(AlsBytes(form.Daten()), liste);
+    QStringList erwartet = fremde + QStringList{datei, laufend};
+    erwartet.sort();
+    QStringList da = Eintraege();
+    da.sort();
+    EXPECT_EQ(da, erwartet);
 }
 
 TEST_F(BestenListeTest, ShorterNameKeepsTheTailOfTheLongerOne) {
