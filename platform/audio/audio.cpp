@@ -83,6 +83,14 @@ Mix_Chunk* Standardton() {
 bool StarteAudio() {
     if (zustand != Zustand::Unversucht) return zustand == Zustand::Offen;
     zustand = Zustand::Fehlgeschlagen;
+    // Close the output before the application goes, so that SDL's audio
+    // thread has stopped before the program's statics are destroyed, and let
+    // SDL go, a failed start included.
+    static bool abmeldung = false;
+    if (!abmeldung && QCoreApplication::instance() != nullptr) {
+        qAddPostRoutine(BeendeAudio);
+        abmeldung = true;
+    }
     // The toolkit owns the process's signals: SDL's handlers would swallow
     // SIGTERM into an event queue nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -94,13 +102,6 @@ bool StarteAudio() {
     }
     Mix_AllocateChannels(1);
     zustand = Zustand::Offen;
-    // Close the output before the application goes, so that SDL's audio
-    // thread has stopped before the program's statics are destroyed.
-    static bool abmeldung = false;
-    if (!abmeldung && QCoreApplication::instance() != nullptr) {
-        qAddPostRoutine(BeendeAudio);
-        abmeldung = true;
-    }
     return true;
 }
 
@@ -135,6 +136,9 @@ void BeendeAudio() {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    // What SDL holds beyond its subsystems, its D-Bus connection among them,
+    // goes only with SDL_Quit, once no part of SDL is in use.
+    if (zustand != Zustand::Unversucht && SDL_WasInit(0) == 0) SDL_Quit();
     zustand = Zustand::Unversucht;
 }
 
