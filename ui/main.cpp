@@ -7,10 +7,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 #include <QMenuBar>
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
 
 #include "cursor.h"
 #include "hersteller.h"
@@ -199,12 +202,19 @@ void TMainform::FormCreate() {
     // 1. The display must be at least 600 pixels high with 16 bits per pixel.
     const platform::Bildschirm& schirm = umgebung_.bildschirm;
     if (schirm.hoehe < 600 || schirm.farbtiefe < 16) {
-        ZeigeMeldung(
+        const QString text =
             "Eine der folgenden Systemanforderungen ist nicht erfüllt.\r\r"
             "- Bildschirmauflösung mindestens 800x600 Pixel\r"
             "- Farbtiefe mindestens 16bit (Hi-Color)\r\r"
-            "Bitte Einstellungen berichtigen und Programm neu starten.",
-            Meldungsart::Fehler, schirm.breite / 2, schirm.hoehe / 2);
+            "Bitte Einstellungen berichtigen und Programm neu starten.";
+        // On a display of too few colours the box itself may be unreadable
+        // (Qt paints it black on 8 bits), so the text goes to the standard
+        // error as well.
+        QString zeilen = text;
+        zeilen.replace('\r', '\n');
+        std::fprintf(stderr, "%s\n", zeilen.toLocal8Bit().constData());
+        std::fflush(stderr);
+        ZeigeMeldung(text, Meldungsart::Fehler, schirm.breite / 2, schirm.hoehe / 2);
         beendenAngefordert_ = true;
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     }
@@ -228,16 +238,44 @@ void TMainform::FormCreate() {
     NeuesSpielClick();
 }
 
+void TMainform::ZentriereRahmen() {
+    zentrieren_ = true;
+    const QScreen* schirm = screen();
+    if (schirm == nullptr) return;
+    const QRect flaeche = schirm->availableGeometry();
+    const QSize rahmen = frameGeometry().size();
+    move(flaeche.left() + (flaeche.width() - rahmen.width()) / 2,
+         flaeche.top() + (flaeche.height() - rahmen.height()) / 2);
+}
+
 bool TMainform::event(QEvent* e) {
     const bool ergebnis = QMainWindow::event(e);
-    // The first activation comes with the first showing. Without a window
-    // manager no activation event arrives, so the showing counts as well.
-    if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) && !aktiviert_) {
-        aktiviert_ = true;
-        // After the showing itself, so the dialog opens over the visible window.
-        QTimer::singleShot(0, this, &TMainform::FormActivate);
+    if (e->type() == QEvent::Show && !gezeigt_ && windowHandle() != nullptr) {
+        gezeigt_ = true;
+        // The window on the screen, framed by the window manager if there is
+        // one, shows itself by its first exposure.
+        windowHandle()->installEventFilter(this);
     }
+    // Without a window manager no activation event arrives; the exposure
+    // counts as the first activation as well.
+    if (e->type() == QEvent::WindowActivate) ErsteAktivierung();
     return ergebnis;
+}
+
+bool TMainform::eventFilter(QObject* objekt, QEvent* e) {
+    if (objekt == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed()) ErsteAktivierung();
+    return QMainWindow::eventFilter(objekt, e);
+}
+
+void TMainform::ErsteAktivierung() {
+    if (aktiviert_) return;
+    aktiviert_ = true;
+    if (windowHandle() != nullptr) windowHandle()->removeEventFilter(this);
+    // Now the frame is known: the outer frame, not the window alone, stands
+    // at the centre.
+    if (zentrieren_) ZentriereRahmen();
+    // After the showing itself, so the dialog opens over the visible window.
+    QTimer::singleShot(0, this, &TMainform::FormActivate);
 }
 
 void TMainform::FormActivate() {

@@ -126,6 +126,11 @@ public:
     // Outer frame of the window in screen pixels: dialogs are placed from it.
     QRect Aussenrahmen() const { return frameGeometry(); }
 
+    // Puts the centre of the outer frame on the centre of the screen. Before
+    // the window manager has framed the window its frame is not known; the
+    // first showing centres it again once it is.
+    void ZentriereRahmen();
+
     Spielstand& Spiel() { return spiel_; }
     Brettansicht& Ansicht() { return ansicht_; }
     bool SoundKarte() const { return soundKarte_; }
@@ -161,10 +166,12 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
     class UhrAdapter;
 
+    void ErsteAktivierung();
     void BaueFenster();
     void BaueMenue();
     void BaueTastatur();
@@ -205,10 +212,12 @@ private:
     bool soundKarte_ = false;
     QString musikBasis_;
     bool beendenAngefordert_ = false;
+    bool gezeigt_ = false;
     bool aktiviert_ = false;
     std::uint8_t cursorfeld_ = 0;
     bool tastatur_ = false;  // the keyboard is in use on the board
     int leistenknopf_ = -1;
+    bool zentrieren_ = false;
 
     std::unique_ptr<Tippgeber> tippgeber_;
     std::uint64_t tippKennung_ = 0;

@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
-#include <QScreen>
 #include <QTranslator>
 
 #include "hilfe.h"
@@ -44,10 +43,7 @@ Programm::~Programm() { Mainform.Verbinde(nullptr, nullptr); }
 
 void Programm::Zeige() {
     Mainform.adjustSize();
-    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
-        const QRect flaeche = schirm->availableGeometry();
-        Mainform.move(flaeche.center() - QPoint(Mainform.width() / 2, Mainform.height() / 2));
-    }
+    Mainform.ZentriereRahmen();
     Mainform.show();
 }
 

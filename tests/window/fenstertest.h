@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,6 +31,42 @@ inline Startumgebung Testumgebung() {
     u.saat = 7;
     return u;
 }
+
+// Catches what the process writes to its standard error while it lives.
+class Standardfehler {
+public:
+    Standardfehler() {
+        std::fflush(stderr);
+        alt_ = ::dup(2);
+        ziel_ = std::tmpfile();
+        if (ziel_ != nullptr) ::dup2(::fileno(ziel_), 2);
+    }
+    ~Standardfehler() {
+        Zurueck();
+        if (ziel_ != nullptr) std::fclose(ziel_);
+    }
+    // Everything written so far; the standard error is the old one again.
+    QString Text() {
+        Zurueck();
+        if (ziel_ == nullptr) return {};
+        std::rewind(ziel_);
+        QByteArray inhalt;
+        char puffer[4096];
+        for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, ziel_)) > 0;) inhalt.append(puffer, qsizetype(n));
+        return QString::fromLocal8Bit(inhalt);
+    }
+
+private:
+    void Zurueck() {
+        if (alt_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(alt_, 2);
+        ::close(alt_);
+        alt_ = -1;
+    }
+    int alt_ = -1;
+    std::FILE* ziel_ = nullptr;
+};
 
 // What a modal window showed when it was answered.
 struct Modalbild {

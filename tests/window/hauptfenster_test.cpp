@@ -102,14 +102,21 @@ TEST(HauptfensterStart, RequirementCheck) {
         auto u = test::Testumgebung();
         u.bildschirm = {f.breite, f.hoehe, f.tiefe};
         Modalfaenger faenger;
+        test::Standardfehler fehlerausgabe;
         TMainform fenster(u);
+        const QString ausgabe = fehlerausgabe.Text();
         ASSERT_EQ(faenger.Gesehen().size(), f.meldung ? 1u : 0u) << f.hoehe << " " << f.tiefe;
         EXPECT_EQ(fenster.BeendenAngefordert(), f.meldung);
-        if (!f.meldung) continue;
+        if (!f.meldung) {
+            EXPECT_FALSE(ausgabe.contains("Systemanforderungen"));
+            continue;
+        }
         const auto& bild = faenger.Gesehen().front();
         EXPECT_EQ(bild.titel, "Fehler");
         EXPECT_TRUE(bild.text.startsWith("Eine der folgenden Systemanforderungen ist nicht erfüllt.\n\n"));
         EXPECT_EQ(bild.ecke, QPoint(f.breite / 2, f.hoehe / 2));
+        // Where the box cannot be read, the terminal still can.
+        EXPECT_TRUE(ausgabe.contains(bild.text + "\n")) << ausgabe.toStdString();
     }
 }
 
