@@ -6,6 +6,7 @@
 #include "infoboxdlg.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
@@ -101,6 +104,12 @@ private slots:
     void HilfeMeldetFehlendeDatei();
     void HilfedokumentVerweise();
     void HilfeSpringtZuAnker();
+    void HilfeZurueckNachZweitemAufruf();
+    void HilfeLeereDateiFehlt();
+    void HilfePlatzRechnet_data();
+    void HilfePlatzRechnet();
+    void HilfeNebenDemHauptfenster();
+    void HilfeBleibtBeiModalemDialogBedienbar();
 
 private:
     void WechsleInTempOrdner(QTemporaryDir& ordner);
@@ -400,6 +409,151 @@ void InfoTest::HilfeSpringtZuAnker() {
     QVERIFY(text->verticalScrollBar()->value() < abschnitt);
     // The link clicked lies in view again.
     QVERIFY(text->viewport()->rect().contains(text->cursorRect(mitte).center()));
+}
+
+// A second help command starts afresh: "Zurück" leads nowhere, not to the
+// same page again.
+void InfoTest::HilfeZurueckNachZweitemAufruf() {
+    Hilfefenster* fenster = ZeigeHilfeInhalt(PERNOLA_HILFEDOKUMENT, nullptr);
+    QTextBrowser* text = fenster->Text;
+    auto* zurueck = fenster->findChild<QPushButton*>("Zurueck");
+    QVERIFY(zurueck != nullptr);
+    QVERIFY(!zurueck->isEnabled());
+    QUrl abschnitt = text->source();
+    abschnitt.setFragment("bestenliste");
+    text->setSource(abschnitt);
+    QVERIFY(zurueck->isEnabled());
+
+    ZeigeHilfeInhalt(PERNOLA_HILFEDOKUMENT, nullptr);
+    QVERIFY(!zurueck->isEnabled());
+    QVERIFY(!text->isBackwardAvailable());
+    QVERIFY(text->source().fragment().isEmpty());
+    QCOMPARE(text->verticalScrollBar()->value(), 0);
+    // A link followed now can be gone back from, once.
+    text->setSource(abschnitt);
+    QVERIFY(zurueck->isEnabled());
+    zurueck->click();
+    QVERIFY(text->source().fragment().isEmpty());
+    QVERIFY(!zurueck->isEnabled());
+}
+
+void InfoTest::HilfeLeereDateiFehlt() {
+    const QString vorher = QDir::currentPath();
+    QTemporaryDir ordner;
+    WechsleInTempOrdner(ordner);
+    {
+        QFile f("Pernola.hlp");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    Hilfefenster* fenster = ZeigeHilfeInhalt("Pernola.hlp", nullptr);
+    QCOMPARE(fenster->Text->toPlainText(), QString("Die Hilfedatei „Pernola.hlp“ wurde nicht gefunden."));
+    QDir::setCurrent(vorher);
+}
+
+void InfoTest::HilfePlatzRechnet_data() {
+    QTest::addColumn<QRect>("haupt");
+    QTest::addColumn<QRect>("schirm");
+    QTest::addColumn<QRect>("platz");
+    // The main window of 630 x 550 at the centre of each screen.
+    QTest::newRow("1920 x 1080: rechts daneben") << QRect(645, 265, 630, 550) << QRect(0, 0, 1920, 1080)
+                                                 << QRect(1275, 265, 602, 665);
+    QTest::newRow("1024 x 768: darüber am rechten Rand") << QRect(197, 109, 630, 550) << QRect(0, 0, 1024, 768)
+                                                         << QRect(422, 103, 602, 665);
+    QTest::newRow("800 x 600: so hoch wie der Schirm") << QRect(85, 25, 630, 550) << QRect(0, 0, 800, 600)
+                                                       << QRect(198, 0, 602, 600);
+    QTest::newRow("Hauptfenster rechts: links daneben") << QRect(1250, 100, 630, 550) << QRect(0, 0, 1920, 1080)
+                                                        << QRect(648, 100, 602, 665);
+    QTest::newRow("Schirm mit Leiste oben") << QRect(100, 0, 630, 550) << QRect(0, 30, 1920, 1050)
+                                            << QRect(730, 30, 602, 665);
+}
+
+void InfoTest::HilfePlatzRechnet() {
+    QFETCH(QRect, haupt);
+    QFETCH(QRect, schirm);
+    QFETCH(QRect, platz);
+    // A frame of 1 pixel and a title bar of 23.
+    const QRect ergebnis = HilfePlatz(haupt, schirm, QMargins(1, 24, 1, 1));
+    QCOMPARE(ergebnis, platz);
+    QVERIFY(schirm.contains(ergebnis));
+    QVERIFY(ergebnis.left() >= haupt.right() + 1 || ergebnis.right() < haupt.left() || ergebnis.intersects(haupt));
+}
+
+void InfoTest::HilfeNebenDemHauptfenster() {
+    auto* hauptfenster = new QWidget;
+    QWidget& haupt = *hauptfenster;
+    haupt.resize(622, 527);
+    haupt.move(100, 20);
+    haupt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+    QPointer<Hilfefenster> fenster = new Hilfefenster(&haupt);
+    fenster->LadeInhalt(PERNOLA_HILFEDOKUMENT);
+    fenster->Zeige();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.data()));
+    const QRect schirm = haupt.screen()->availableGeometry();
+    const QRect aussen = haupt.frameGeometry(), innen = haupt.geometry();
+    const QMargins rand(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                        aussen.bottom() - innen.bottom());
+    QCOMPARE(fenster->frameGeometry(), HilfePlatz(aussen, schirm, rand));
+    QVERIFY(schirm.contains(fenster->frameGeometry()));
+    // It goes with the main window.
+    delete hauptfenster;
+    QVERIFY(fenster.isNull());
+}
+
+// While a modal dialog holds the main window, the help window still takes
+// clicks, through nested modal windows too; the main window takes none.
+void InfoTest::HilfeBleibtBeiModalemDialogBedienbar() {
+    QPushButton haupt("Hauptfenster");
+    haupt.resize(300, 200);
+    haupt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+    int hauptGeklickt = 0;
+    connect(&haupt, &QPushButton::clicked, [&] { ++hauptGeklickt; });
+    Hilfefenster* fenster = ZeigeHilfeInhalt(PERNOLA_HILFEDOKUMENT, nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    auto* schliessen = fenster->findChild<QPushButton*>("Schliessen");
+    QVERIFY(schliessen != nullptr);
+
+    // Clicks as the window system delivers them, so that blocking applies.
+    const auto klickeSchliessen = [&] {
+        if (!fenster->isVisible()) ZeigeHilfeInhalt(PERNOLA_HILFEDOKUMENT, nullptr);
+        if (!QTest::qWaitForWindowExposed(fenster)) return false;
+        QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {},
+                          schliessen->mapTo(fenster, schliessen->rect().center()));
+        return !fenster->isVisible();
+    };
+    const auto klickeHaupt = [&] {
+        QTest::mouseClick(haupt.windowHandle(), Qt::LeftButton, {}, haupt.rect().center());
+    };
+
+    QDialog dialog(&haupt);
+    dialog.setModal(true);
+    QDialog innen(&dialog);
+    innen.setModal(true);
+    bool imDialog = false, imInneren = false, danach = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        imDialog = klickeSchliessen();
+        klickeHaupt();
+        QTimer::singleShot(0, &innen, [&] {
+            imInneren = klickeSchliessen();
+            klickeHaupt();
+            innen.accept();
+        });
+        innen.exec();
+        danach = klickeSchliessen();
+        dialog.accept();
+    });
+    dialog.exec();
+    QVERIFY(imDialog);
+    QVERIFY(imInneren);
+    QVERIFY(danach);
+    QCOMPARE(hauptGeklickt, 0);
+    // With no modal window left it belongs to none.
+    ZeigeHilfeInhalt(PERNOLA_HILFEDOKUMENT, nullptr);
+    QVERIFY(fenster->windowHandle()->transientParent() == nullptr);
+    klickeHaupt();
+    QCOMPARE(hauptGeklickt, 1);
+    fenster->close();
 }
 
 QTEST_MAIN(InfoTest)

@@ -1,19 +1,25 @@
 #include "hilfe.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace pernola {
 
 namespace {
 
 const QString Fenstertitel = QStringLiteral("Pernola - Hilfe");
+constexpr QSize Wunschgroesse(600, 640);
 
 QPushButton* Knopf(const QString& text, const char* name, QWidget* parent) {
     auto* k = new QPushButton(text, parent);
@@ -22,13 +28,43 @@ QPushButton* Knopf(const QString& text, const char* name, QWidget* parent) {
     return k;
 }
 
+// The frame a window manager draws around `fenster`, once it has drawn one.
+QMargins Rahmenraender(const QWidget* fenster) {
+    const QRect aussen = fenster->frameGeometry();
+    const QRect innen = fenster->geometry();
+    return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+            aussen.bottom() - innen.bottom()};
+}
+
+bool IstVorfahr(const QWindow* vorfahr, const QWindow* fenster) {
+    for (const QWindow* w = fenster; w != nullptr; w = w->parent() != nullptr ? w->parent() : w->transientParent())
+        if (w == vorfahr) return true;
+    return false;
+}
+
 }  // namespace
 
-Hilfefenster::Hilfefenster(QWidget* besitzer) : QWidget(besitzer, Qt::Window) {
+QRect HilfePlatz(const QRect& haupt, const QRect& schirm, const QMargins& raender) {
+    const int breite = std::min(Wunschgroesse.width() + raender.left() + raender.right(), schirm.width());
+    const int hoehe = std::min(Wunschgroesse.height() + raender.top() + raender.bottom(), schirm.height());
+    int links = schirm.right() + 1 - breite;  // over the main window, at the screen's right edge
+    if (haupt.right() + 1 + breite <= schirm.right() + 1)
+        links = haupt.right() + 1;
+    else if (haupt.left() - breite >= schirm.left())
+        links = haupt.left() - breite;
+    const int oben = std::clamp(haupt.top(), schirm.top(), schirm.bottom() + 1 - hoehe);
+    return {links, oben, breite, hoehe};
+}
+
+Hilfefenster::Hilfefenster(QWidget* hauptfenster) : QWidget(nullptr, Qt::Window), hauptfenster_(hauptfenster) {
     setObjectName("Hilfe");
     setWindowTitle(Fenstertitel);
     // The help window never keeps the program running on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // A window of its own, so that the game's dialogs, which block the main
+    // window and its children, leave it usable; it goes with the main window.
+    if (hauptfenster != nullptr) connect(hauptfenster, &QObject::destroyed, this, [this] { delete this; });
+    qApp->installEventFilter(this);
 
     Text = new QTextBrowser(this);
     Text->setObjectName("Text");
@@ -56,28 +92,28 @@ Hilfefenster::Hilfefenster(QWidget* besitzer) : QWidget(besitzer, Qt::Window) {
     auto* spalte = new QVBoxLayout(this);
     spalte->addLayout(leiste);
     spalte->addWidget(Text, 1);
-    resize(600, 640);
+    resize(Wunschgroesse);
 }
 
 void Hilfefenster::LadeInhalt(const QString& hilfedatei) {
-    Text->clearHistory();
     // Without clearing, a page that is already shown would not be read again.
     Text->clear();
     setWindowTitle(Fenstertitel);
+    const QFileInfo info(hilfedatei);
     QFile datei(hilfedatei);
-    if (!datei.exists()) {
+    if (!info.isFile() || info.size() == 0) {
         Text->setPlainText(QStringLiteral("Die Hilfedatei „%1“ wurde nicht gefunden.").arg(hilfedatei));
-        return;
-    }
-    if (!datei.open(QIODevice::ReadOnly)) {
+    } else if (!datei.open(QIODevice::ReadOnly)) {
         Text->setPlainText(QStringLiteral("Die Hilfedatei „%1“ konnte nicht gelesen werden.").arg(hilfedatei));
-        return;
+    } else {
+        datei.close();
+        Text->setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
+        ZumInhalt();
+        const QString titel = Text->documentTitle();
+        if (!titel.isEmpty()) setWindowTitle(titel);
     }
-    datei.close();
-    Text->setSource(QUrl::fromLocalFile(QFileInfo(datei).absoluteFilePath()), QTextDocument::HtmlResource);
-    ZumInhalt();
-    const QString titel = Text->documentTitle();
-    if (!titel.isEmpty()) setWindowTitle(titel);
+    // A fresh help command starts a fresh history: "Zurück" leads nowhere yet.
+    Text->clearHistory();
 }
 
 void Hilfefenster::ZumInhalt() {
@@ -86,11 +122,56 @@ void Hilfefenster::ZumInhalt() {
     Text->verticalScrollBar()->setValue(0);
 }
 
-Hilfefenster* ZeigeHilfeInhalt(const QString& hilfedatei, QWidget* besitzer) {
+void Hilfefenster::Zeige() {
+    if (!platziert_) {
+        platziert_ = true;
+        const QWidget* haupt = hauptfenster_.data();
+        const QScreen* schirm = haupt != nullptr ? haupt->screen() : screen();
+        if (schirm != nullptr) {
+            // This window's frame is not known before it is shown; the main
+            // window's is the same kind of frame.
+            const QMargins raender = haupt != nullptr ? Rahmenraender(haupt) : QMargins();
+            const QRect haupt_rahmen = haupt != nullptr ? haupt->frameGeometry() : QRect();
+            const QRect platz = HilfePlatz(haupt_rahmen, schirm->availableGeometry(), raender);
+            move(platz.topLeft());
+            resize(platz.size().shrunkBy(raender));
+        }
+    }
+    winId();  // the native window, for the modal window in force
+    FolgeModalemFenster(QGuiApplication::modalWindow());
+    show();
+}
+
+bool Hilfefenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    const QEvent::Type art = ereignis->type();
+    if ((art == QEvent::Show || art == QEvent::Hide) && objekt->isWidgetType() && objekt != this) {
+        auto* w = static_cast<QWidget*>(objekt);
+        if (w->isWindow() && w->windowModality() != Qt::NonModal) {
+            // A modal window shown is known before it blocks anything; a
+            // modal window hidden hands over to the one below it.
+            QWindow* oben = QGuiApplication::modalWindow();
+            if (art == QEvent::Show) oben = w->windowHandle();
+            if (art == QEvent::Hide && oben == w->windowHandle()) oben = nullptr;
+            FolgeModalemFenster(oben);
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void Hilfefenster::FolgeModalemFenster(QWindow* modal) {
+    QWindow* eigenes = windowHandle();
+    if (eigenes == nullptr) return;
+    // A modal window of the help window's own, such as a message it opened,
+    // blocks it as it should.
+    if (modal != nullptr && IstVorfahr(eigenes, modal)) modal = nullptr;
+    if (eigenes->transientParent() != modal) eigenes->setTransientParent(modal);
+}
+
+Hilfefenster* ZeigeHilfeInhalt(const QString& hilfedatei, QWidget* hauptfenster) {
     static QPointer<Hilfefenster> fenster;
-    if (fenster == nullptr) fenster = new Hilfefenster(besitzer);
+    if (fenster == nullptr) fenster = new Hilfefenster(hauptfenster);
     fenster->LadeInhalt(hilfedatei);
-    fenster->show();
+    fenster->Zeige();
     fenster->raise();
     fenster->activateWindow();
     return fenster;
