@@ -125,25 +125,33 @@ void Hilfefenster::ZumInhalt() {
 void Hilfefenster::Zeige() {
     if (!platziert_) {
         platziert_ = true;
-        const QWidget* haupt = hauptfenster_.data();
-        const QScreen* schirm = haupt != nullptr ? haupt->screen() : screen();
-        if (schirm != nullptr) {
-            // This window's frame is not known before it is shown; the main
-            // window's is the same kind of frame.
-            const QMargins raender = haupt != nullptr ? Rahmenraender(haupt) : QMargins();
-            const QRect haupt_rahmen = haupt != nullptr ? haupt->frameGeometry() : QRect();
-            const QRect platz = HilfePlatz(haupt_rahmen, schirm->availableGeometry(), raender);
-            move(platz.topLeft());
-            resize(platz.size().shrunkBy(raender));
-        }
+        // This window's frame is not known before it is shown; the main
+        // window's is a first guess, corrected once the window is framed.
+        Platziere(hauptfenster_ != nullptr ? Rahmenraender(hauptfenster_) : QMargins());
+        nachplatzieren_ = true;
     }
     winId();  // the native window, for the modal window in force
     FolgeModalemFenster(QGuiApplication::modalWindow());
     show();
 }
 
+void Hilfefenster::Platziere(const QMargins& raender) {
+    const QWidget* haupt = hauptfenster_.data();
+    const QScreen* schirm = haupt != nullptr ? haupt->screen() : screen();
+    if (schirm == nullptr) return;
+    const QRect platz =
+        HilfePlatz(haupt != nullptr ? haupt->frameGeometry() : QRect(), schirm->availableGeometry(), raender);
+    move(platz.topLeft());
+    resize(platz.size().shrunkBy(raender));
+}
+
 bool Hilfefenster::eventFilter(QObject* objekt, QEvent* ereignis) {
     const QEvent::Type art = ereignis->type();
+    if (art == QEvent::Expose && nachplatzieren_ && objekt == windowHandle() && windowHandle()->isExposed()) {
+        nachplatzieren_ = false;
+        const QMargins raender = Rahmenraender(this);
+        if (raender != Rahmenraender(hauptfenster_ != nullptr ? hauptfenster_.data() : this)) Platziere(raender);
+    }
     if ((art == QEvent::Show || art == QEvent::Hide) && objekt->isWidgetType() && objekt != this) {
         auto* w = static_cast<QWidget*>(objekt);
         if (w->isWindow() && w->windowModality() != Qt::NonModal) {

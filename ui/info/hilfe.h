@@ -45,9 +45,12 @@ private:
     // Makes the window a transient child of `modal`, the modal window on top,
     // so that the modal window does not block it; nullptr when none is open.
     void FolgeModalemFenster(QWindow* modal);
+    // Puts the window where HilfePlatz says, for a frame of `raender`.
+    void Platziere(const QMargins& raender);
 
     QPointer<QWidget> hauptfenster_;
     bool platziert_ = false;
+    bool nachplatzieren_ = false;  // once its own frame is known
 };
 
 // Where the help window's outer frame goes: beside the main window's frame
