@@ -85,8 +85,8 @@ protected:
 
     // Starts an X server and the game on it, and waits for the main window
     // and the layout dialog of the first start.
-    void Starte(const QStringList& umgebung = {"SDL_AUDIODRIVER=dummy"}) {
-        x_ = std::make_unique<XServer>();
+    void Starte(const QStringList& umgebung = {"SDL_AUDIODRIVER=dummy"}, bool mitFenstermanager = true) {
+        x_ = std::make_unique<XServer>(mitFenstermanager);
         ASSERT_TRUE(x_->Laeuft()) << x_->Fehler().toStdString();
         QProcessEnvironment u = x_->Umgebung();
         for (const QString& eintrag : umgebung) u.insert(eintrag.section('=', 0, 0), eintrag.section('=', 1));
@@ -104,6 +104,8 @@ protected:
         const auto dialog = schirm_->WarteAuf("^Spielfeldlayout", Geduld);
         ASSERT_TRUE(dialog.has_value()) << "the layout dialog does not open at the first start";
         dialog_ = *dialog;
+        // Where the window stands once framed, before the dialog opened.
+        haupt_ = schirm_->WarteAuf("^Pernola$", Geduld, ClientBreite).value_or(haupt_);
     }
 
     // Starts and keeps layout 1 with Enter in the first dialog.
@@ -119,8 +121,9 @@ protected:
     QRect AnzSteineFeld() const { return {Client() + QPoint(6 + 112, 465 + 4), QSize(28, 16)}; }
     QRect SekundenFeld() const { return {Client() + QPoint(476 + 44, 465 + 4), QSize(29, 16)}; }
 
-    // A window's rectangle in board pixels, to leave out of a comparison.
-    QRect AufBrett(const Fenster& f) const { return f.rahmen.translated(-BrettUrsprung()); }
+    // A window's rectangle with its frame in board pixels, to leave out of a
+    // comparison.
+    QRect AufBrett(const Fenster& f) const { return f.aussen.translated(-BrettUrsprung()); }
 
     void KlickeFelder(int L, const std::vector<int>& zellen) {
         std::vector<QPoint> punkte;
@@ -207,7 +210,7 @@ protected:
     void PruefeMeldung(int L, const Brett& b, QPoint versatz, const std::string& was) {
         const auto meldung = schirm_->WarteAuf("^Information", Geduld);
         ASSERT_TRUE(meldung.has_value()) << "no message for " << was;
-        EXPECT_EQ(meldung->rahmen.topLeft(), haupt_.rahmen.topLeft() + versatz)
+        EXPECT_EQ(meldung->aussen.topLeft(), haupt_.aussen.topLeft() + versatz)
             << "the message for " << was << " is not where it belongs";
         EXPECT_TRUE(PruefeBrett(L, b, {AufBrett(*meldung)}, "behind the message for " + was));
         schirm_->Tasten(*meldung, {"Return"});
@@ -232,7 +235,8 @@ TEST_F(Spielablauf, ErststartZeigtDialogDannVollesBrettUndJedesFeldTrifft) {
     ASSERT_NO_FATAL_FAILURE(Starte());
 
     // The layout dialog lies over the window, with the frame on layout 1.
-    EXPECT_EQ(dialog_.rahmen, QRect(haupt_.rahmen.topLeft() + QPoint(145, 100), QSize(332, 297)));
+    EXPECT_EQ(dialog_.aussen.topLeft(), haupt_.aussen.topLeft() + QPoint(145, 100));
+    EXPECT_EQ(dialog_.rahmen.size(), QSize(332, 297));
     const QImage bild = schirm_->Aufnahme();
     const QPoint panel = dialog_.rahmen.topLeft() + QPoint(8, 8);
     int gelb = 0, ring = 0;
@@ -285,7 +289,7 @@ TEST_F(Spielablauf, FreiesSpielBisEinSteinTraegtNameUndZeitEin) {
     const auto liste = schirm_->WarteAuf("^Hier sind die Besten", Geduld);
     ASSERT_TRUE(liste.has_value()) << "the high-score list does not ask for a name";
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(liste->rahmen.topLeft(), haupt_.rahmen.topLeft() + QPoint(180, 120));
+    EXPECT_EQ(liste->aussen.topLeft(), haupt_.aussen.topLeft() + QPoint(180, 120));
     EXPECT_TRUE(PruefeBrett(1, b, {AufBrett(*liste)}, "behind the high-score list"));
 
     schirm_->Tippe(*liste, QString::fromUtf8("Jörg"));
@@ -373,7 +377,7 @@ TEST_F(Spielablauf, LayoutwechselUeberMenueUndDialogDannSpiel) {
         schirm_->Tasten(haupt_, {"alt+o", "f"});
         const auto dialog = schirm_->WarteAuf("^Spielfeldlayout", Geduld);
         ASSERT_TRUE(dialog.has_value()) << "Optionen / Spielfeldlayout does not open the dialog";
-        EXPECT_EQ(dialog->rahmen.topLeft(), haupt_.rahmen.topLeft() + QPoint(145, 100));
+        EXPECT_EQ(dialog->aussen.topLeft(), haupt_.aussen.topLeft() + QPoint(145, 100));
 
         // The thumbnail applies the layout at once, behind the dialog.
         schirm_->Klicke({dialog->rahmen.topLeft() + Vorschaubild(r.L).center()});
@@ -471,8 +475,8 @@ TEST_F(Spielablauf, InfoUndHilfeOeffnenUndSchliessenDannBeenden) {
     schirm_->Tasten(haupt_, {"alt+i"});
     const auto info = schirm_->WarteAuf("^Pernola - Info", Geduld);
     ASSERT_TRUE(info.has_value()) << "Info opens no About box";
-    const QRect h = haupt_.rahmen;
-    EXPECT_EQ(info->rahmen.topLeft(), h.topLeft() + QPoint((h.width() - 285) / 2, (h.height() - 345) / 2));
+    const QRect h = haupt_.aussen;
+    EXPECT_EQ(info->aussen.topLeft(), h.topLeft() + QPoint((h.width() - 285) / 2, (h.height() - 345) / 2));
     EXPECT_EQ(info->rahmen.size(), QSize(277, 263));
     EXPECT_GE(Textzeilen(Ausschnitt(info->rahmen)), 6) << "the About box shows too little";
     schirm_->Tasten(*info, {"Return"});
@@ -498,6 +502,106 @@ TEST_F(Spielablauf, InfoUndHilfeOeffnenUndSchliessenDannBeenden) {
     beendet_ = true;
     schirm_->Tasten(haupt_, {"alt+s", "b"});
     EXPECT_TRUE(spiel_->EndetSauber(Geduld)) << "Spiel / Beenden: " << spiel_->Beschreibung().toStdString();
+}
+
+// The outer frame stands at the centre of the screen, with a window manager
+// framing it and without one, and the first layout dialog lies over it.
+TEST_F(Spielablauf, DasFensterStehtMitUndOhneFenstermanagerInDerMitte) {
+    for (const bool mitFenstermanager : {true, false}) {
+        SCOPED_TRACE(mitFenstermanager ? "with openbox" : "without a window manager");
+        ASSERT_NO_FATAL_FAILURE(Starte({"SDL_AUDIODRIVER=dummy"}, mitFenstermanager));
+        const QRect aussen = haupt_.aussen;
+        if (mitFenstermanager) {
+            EXPECT_GT(aussen.height(), haupt_.rahmen.height()) << "openbox drew no frame";
+        } else {
+            EXPECT_EQ(aussen, haupt_.rahmen);
+        }
+        EXPECT_EQ(aussen.topLeft(), QPoint((1024 - aussen.width()) / 2, (768 - aussen.height()) / 2))
+            << "outer frame " << aussen.width() << " x " << aussen.height();
+        EXPECT_EQ(dialog_.aussen.topLeft(), aussen.topLeft() + QPoint(145, 100));
+        spiel_.reset();
+        schirm_.reset();
+        x_.reset();
+    }
+}
+
+// The window manager's close (Alt+F4, the close button openbox draws on the
+// title bar) cannot take the high-score list away while it asks for a name;
+// when it only shows the list, it closes it.
+TEST_F(Spielablauf, DerFenstermanagerSchliesstDieBestenlisteNurBeimAnsehen) {
+    ASSERT_NO_FATAL_FAILURE(StarteMitLayout1());
+    Brett b = VollesBrett(1);
+    KlickeFelder(1, {17});
+    b[17] = 0;
+    ASSERT_TRUE(PruefeBrett(1, b, {}, "after the first removal"));
+    ASSERT_NO_FATAL_FAILURE(Spiele(1, b, Kreuzloesung));
+    const auto liste = schirm_->WarteAuf("^Hier sind die Besten", Geduld);
+    ASSERT_TRUE(liste.has_value()) << "the high-score list does not ask for a name";
+
+    schirm_->Tasten(*liste, {"alt+F4"});
+    const QPoint schliessfeld(liste->aussen.right() - 9, liste->aussen.top() + (liste->rahmen.top() - liste->aussen.top()) / 2);
+    schirm_->Klicke({schliessfeld});
+    EXPECT_FALSE(schirm_->WarteBisWeg("^Hier sind die Besten", 1500)) << "the name entry was closed from outside";
+    const QString pfad = spiel_->Datei("PERNOLA.DAT");
+    EXPECT_FALSE(QFileInfo::exists(pfad));
+
+    schirm_->Tippe(*liste, QStringLiteral("Eva"));
+    schirm_->Tasten(*liste, {"Return"});
+    ASSERT_TRUE(schirm_->WarteBisWeg("^Hier sind die Besten")) << "Enter does not close the high-score list";
+    ASSERT_TRUE(WarteBis([&] { return QFileInfo(pfad).size() == 64; }, Geduld)) << "PERNOLA.DAT not written";
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = datei.readAll();
+    EXPECT_EQ(inhalt.left(4), QByteArray("\x03" "Eva"));
+    EXPECT_EQ(inhalt[52], 1);
+
+    // Looking at the list: the window manager closes it, nothing is written.
+    for (const QString& weg : {QStringLiteral("alt+F4"), QStringLiteral("Schließfeld")}) {
+        SCOPED_TRACE(weg.toStdString());
+        schirm_->Tasten(haupt_, {"alt+s", "l"});
+        const auto ansicht = schirm_->WarteAuf("^Hier sind die Besten", Geduld);
+        ASSERT_TRUE(ansicht.has_value()) << "Spiel / Bestenliste does not open the list";
+        if (weg == "alt+F4")
+            schirm_->Tasten(*ansicht, {"alt+F4"});
+        else
+            schirm_->Klicke({schliessfeld});
+        EXPECT_TRUE(schirm_->WarteBisWeg("^Hier sind die Besten")) << "the list does not close";
+    }
+    QFile wieder(pfad);
+    ASSERT_TRUE(wieder.open(QIODevice::ReadOnly));
+    EXPECT_EQ(wieder.readAll(), inhalt);
+}
+
+// The help window fits the screen beside or over the game, and it still
+// answers while a dialog of the game holds the main window.
+TEST_F(Spielablauf, DieHilfeBleibtBeiOffenemDialogBedienbar) {
+    ASSERT_NO_FATAL_FAILURE(StarteMitLayout1());
+    schirm_->Tasten(haupt_, {"alt+h"});
+    const auto hilfe = schirm_->WarteAuf("^Pernola - Hilfe", Geduld);
+    ASSERT_TRUE(hilfe.has_value()) << "Hilfe opens no help window";
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(hilfe->aussen))
+        << "the help window runs off the screen: " << ::testing::PrintToString(hilfe->aussen);
+    EXPECT_GE(hilfe->rahmen.width(), 500);
+    EXPECT_GE(hilfe->rahmen.height(), 500);
+    EXPECT_GT(hilfe->aussen.top(), 0) << "the help window stands in the screen's corner";
+
+    schirm_->Tasten(haupt_, {"alt+s", "l"});
+    const auto liste = schirm_->WarteAuf("^Hier sind die Besten", Geduld);
+    ASSERT_TRUE(liste.has_value()) << "Spiel / Bestenliste does not open the list";
+    // The main window takes no click meanwhile.
+    KlickeFelder(1, {17});
+    const Brett voll = VollesBrett(1);
+    EXPECT_TRUE(PruefeBrett(1, voll, {AufBrett(*liste), AufBrett(*hilfe)}, "while the list is open"));
+    // The help window does: its Schließen button.
+    schirm_->Tasten(*hilfe, {"alt+s"});
+    EXPECT_TRUE(schirm_->WarteBisWeg("^Pernola - Hilfe")) << "the help window does not answer while the list is open";
+    EXPECT_FALSE(schirm_->Suche("^Hier sind die Besten").empty());
+    schirm_->Tasten(*liste, {"Return"});
+    ASSERT_TRUE(schirm_->WarteBisWeg("^Hier sind die Besten"));
+    KlickeFelder(1, {17});
+    Brett b = voll;
+    b[17] = 0;
+    EXPECT_TRUE(PruefeBrett(1, b, {}, "after the list"));
 }
 
 // Root mean square of the 16-bit samples the disk audio driver wrote

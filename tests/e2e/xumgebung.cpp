@@ -21,7 +21,7 @@ QByteArray Rufe(const QString& programm, const QStringList& argumente, const QPr
     return p.readAllStandardOutput();
 }
 
-XServer::XServer() {
+XServer::XServer(bool mitFenstermanager) {
     // With -displayfd the server takes the first free display number itself
     // and writes it to our standard output once it accepts connections.
     prozess_.setProcessChannelMode(QProcess::SeparateChannels);
@@ -61,9 +61,36 @@ XServer::XServer() {
     // A German keyboard, as the players have: umlauts are typed on their own
     // keys instead of through keys that xdotool remaps while it types.
     Rufe("setxkbmap", {"-display", anzeige_, "de"}, Umgebung());
+    if (mitFenstermanager && !StarteFenstermanager()) anzeige_.clear();
+}
+
+bool XServer::StarteFenstermanager() {
+    fenstermanager_.setProcessEnvironment(Umgebung());
+    fenstermanager_.setProcessChannelMode(QProcess::MergedChannels);
+    fenstermanager_.setStandardOutputFile(QProcess::nullDevice());
+    fenstermanager_.start("openbox", {"--sm-disable"});
+    if (!fenstermanager_.waitForStarted(10000)) {
+        fehler_ = "openbox does not start: " + fenstermanager_.errorString();
+        return false;
+    }
+    // Ready once it names itself on the root window.
+    const bool bereit = WarteBis(
+        [&] {
+            return Rufe("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, Umgebung()).contains("window id");
+        },
+        10000, 50);
+    if (!bereit) fehler_ = "openbox on " + anzeige_ + " does not take over the screen";
+    return bereit;
 }
 
 XServer::~XServer() {
+    if (fenstermanager_.state() != QProcess::NotRunning) {
+        fenstermanager_.terminate();
+        if (!fenstermanager_.waitForFinished(5000)) {
+            fenstermanager_.kill();
+            fenstermanager_.waitForFinished(2000);
+        }
+    }
     if (prozess_.state() == QProcess::NotRunning) return;
     prozess_.terminate();
     if (!prozess_.waitForFinished(5000)) {
@@ -90,20 +117,34 @@ std::vector<Fenster> Bildschirm::Suche(const QString& muster) const {
     for (const QByteArray& zeile : ids.split('\n')) {
         const QString id = QString::fromLatin1(zeile.trimmed());
         if (id.isEmpty()) continue;
+        // xwininfo's absolute corner is that of the window itself, also when
+        // a window manager has put it into a frame of its own.
         bool ok = false;
-        const QByteArray geo = Xdotool({"getwindowgeometry", "--shell", id}, &ok);
+        const QByteArray info = Rufe("xwininfo", {"-id", id}, umgebung_, &ok);
         if (!ok) continue;  // gone meanwhile
         int x = 0, y = 0, w = 0, h = 0;
-        for (const QByteArray& feld : geo.split('\n')) {
-            const QList<QByteArray> teile = feld.trimmed().split('=');
+        for (const QByteArray& feld : info.split('\n')) {
+            const QList<QByteArray> teile = feld.trimmed().split(':');
             if (teile.size() != 2) continue;
-            const int wert = teile[1].toInt();
-            if (teile[0] == "X") x = wert;
-            if (teile[0] == "Y") y = wert;
-            if (teile[0] == "WIDTH") w = wert;
-            if (teile[0] == "HEIGHT") h = wert;
+            const int wert = teile[1].trimmed().toInt();
+            if (teile[0] == "Absolute upper-left X") x = wert;
+            if (teile[0] == "Absolute upper-left Y") y = wert;
+            if (teile[0] == "Width") w = wert;
+            if (teile[0] == "Height") h = wert;
         }
-        fenster.push_back({id, QRect(x, y, w, h)});
+        const QRect rahmen(x, y, w, h);
+        // The frame's widths, left, right, top, bottom, as the window manager
+        // announces them.
+        QMargins rand;
+        const QByteArray extents = Rufe("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}, umgebung_);
+        const int gleich = extents.indexOf('=');
+        if (gleich >= 0) {
+            const QList<QByteArray> zahlen = extents.mid(gleich + 1).trimmed().split(',');
+            if (zahlen.size() == 4)
+                rand = QMargins(zahlen[0].trimmed().toInt(), zahlen[2].trimmed().toInt(), zahlen[1].trimmed().toInt(),
+                                zahlen[3].trimmed().toInt());
+        }
+        fenster.push_back({id, rahmen, rahmen.marginsAdded(rand)});
     }
     return fenster;
 }

@@ -37,11 +37,12 @@ bool WarteBis(Bedingung bedingung, int hoechstens, int schritt = 40) {
 QByteArray Rufe(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung,
                 bool* ok = nullptr, int hoechstens = 15000);
 
-// An X server of its own on a display number the server picks, stopped
-// again by the destructor.
+// An X server of its own on a display number the server picks, with a
+// window manager (openbox, as players have one) unless asked for none; both
+// are stopped again by the destructor.
 class XServer {
 public:
-    XServer();
+    explicit XServer(bool mitFenstermanager = true);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -53,14 +54,18 @@ public:
     QProcessEnvironment Umgebung() const;
 
 private:
+    bool StarteFenstermanager();
+
     QProcess prozess_;
+    QProcess fenstermanager_;
     QString anzeige_;
     QString fehler_;
 };
 
 struct Fenster {
     QString id;
-    QRect rahmen;  // screen position and size
+    QRect rahmen;  // the window itself (without a window manager's frame): screen position and size
+    QRect aussen;  // with the frame the window manager draws around it, if any
 };
 
 // What the player does and sees on one display.
