@@ -221,6 +221,6 @@ int main(int argc, char** argv) {
         ergebnis = RUN_ALL_TESTS();
     }
     if (MitTmpfs) ::umount2(Ort.c_str(), MNT_DETACH);
-    ::rmdir(Ort.c_str());
+    QDir(QString::fromStdString(Ort)).removeRecursively();
     return ergebnis;
 }
