@@ -12,6 +12,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils openbox
   sox python3-numpy python3-scipy python3-pil
+  clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream man-db dpkg-dev file
 )
