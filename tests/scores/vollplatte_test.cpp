@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -97,6 +98,7 @@ protected:
     }
 
     void TearDown() override {
+        if (nurLesen_) ::chmod(QFile::encodeName(QDir::currentPath()).constData(), 0755);
         Platz();
         QDir::setCurrent(vorher_);
     }
@@ -143,6 +145,7 @@ protected:
     QString vorher_;
     rlimit grenze_{};
     bool begrenzt_ = false;
+    bool nurLesen_ = false;  // the directory is read-only
 };
 
 TEST_F(VollePlatte, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
@@ -159,6 +162,38 @@ TEST_F(VollePlatte, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     // With room again the same save goes through: the full disk was the cause.
     EXPECT_TRUE(SchreibeBestendatei(Datei, neu));
     EXPECT_EQ(Lies().toHex(), AlsBytes(neu).toHex());
+}
+
+// Where no temporary file may be made beside it, the file is rewritten in
+// place; a write that fails there puts the old bytes back.
+TEST_F(VollePlatte, RewritingInPlaceLeavesTheOldFileOrTheNewOneWhole) {
+    const QByteArray kurz("0123456789");
+    {
+        QFile datei(Datei);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(datei.write(kurz), kurz.size());
+    }
+    ASSERT_TRUE(QFile::setPermissions(Datei, QFileDevice::Permissions(0x6666)));
+    BestenDaten neu = AusBytes(Alt);
+    ASSERT_NO_FATAL_FAILURE(Voll());
+    ASSERT_EQ(::chmod(QFile::encodeName(QDir::currentPath()).constData(), 0555), 0);
+    nurLesen_ = true;
+    // Root may write into any directory: the save runs as an ordinary user.
+    const bool alsRoot = ::geteuid() == 0;
+    if (alsRoot && ::seteuid(65534) != 0) GTEST_SKIP() << "no ordinary user in this namespace";
+    const bool gespeichert = SchreibeBestendatei(Datei, neu);
+    if (alsRoot) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    const QStringList danach = Eintraege();
+    Platz();
+    // A file of 10 bytes grows to 64 within its tmpfs page; past the file
+    // size limit the write fails.
+    if (!MitTmpfs) {
+        EXPECT_FALSE(gespeichert);
+    }
+    EXPECT_EQ(Lies().toHex(), gespeichert ? Alt.toHex() : kurz.toHex());
+    EXPECT_EQ(danach, MitTmpfs ? QStringList({Datei, QStringLiteral("fueller")}) : QStringList{Datei});
 }
 
 TEST_F(VollePlatte, TheDialogReportsTheIoErrorAndKeepsTheResultForTheRun) {
