@@ -62,6 +62,25 @@ XServer::XServer(bool mitFenstermanager) {
     // keys instead of through keys that xdotool remaps while it types.
     Rufe("setxkbmap", {"-display", anzeige_, "de"}, Umgebung());
     if (mitFenstermanager && !StarteFenstermanager()) anzeige_.clear();
+    StarteSitzungsbus();
+}
+
+void XServer::StarteSitzungsbus() {
+    // Without a session bus, D-Bus users in the game (SDL, Qt) try to start
+    // one through the X display and fail, which is not what a desktop does.
+    sitzungsbus_.setProcessChannelMode(QProcess::SeparateChannels);
+    sitzungsbus_.setStandardErrorFile(QProcess::nullDevice());
+    sitzungsbus_.start("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1"});
+    if (!sitzungsbus_.waitForStarted(5000)) return;
+    QByteArray ausgabe;
+    WarteBis(
+        [&] {
+            sitzungsbus_.waitForReadyRead(50);
+            ausgabe += sitzungsbus_.readAllStandardOutput();
+            return ausgabe.contains('\n') || sitzungsbus_.state() != QProcess::Running;
+        },
+        5000, 1);
+    busadresse_ = QString::fromUtf8(ausgabe.trimmed());
 }
 
 bool XServer::StarteFenstermanager() {
@@ -83,20 +102,23 @@ bool XServer::StarteFenstermanager() {
     return bereit;
 }
 
+namespace {
+
+void Beende(QProcess& p) {
+    if (p.state() == QProcess::NotRunning) return;
+    p.terminate();
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished(2000);
+    }
+}
+
+}  // namespace
+
 XServer::~XServer() {
-    if (fenstermanager_.state() != QProcess::NotRunning) {
-        fenstermanager_.terminate();
-        if (!fenstermanager_.waitForFinished(5000)) {
-            fenstermanager_.kill();
-            fenstermanager_.waitForFinished(2000);
-        }
-    }
-    if (prozess_.state() == QProcess::NotRunning) return;
-    prozess_.terminate();
-    if (!prozess_.waitForFinished(5000)) {
-        prozess_.kill();
-        prozess_.waitForFinished(2000);
-    }
+    Beende(sitzungsbus_);
+    Beende(fenstermanager_);
+    Beende(prozess_);
 }
 
 QProcessEnvironment XServer::Umgebung() const {
@@ -104,6 +126,8 @@ QProcessEnvironment XServer::Umgebung() const {
     u.insert("DISPLAY", anzeige_);
     u.remove("WAYLAND_DISPLAY");
     u.remove("XAUTHORITY");
+    u.remove("DBUS_SESSION_BUS_ADDRESS");
+    if (!busadresse_.isEmpty()) u.insert("DBUS_SESSION_BUS_ADDRESS", busadresse_);
     return u;
 }
 

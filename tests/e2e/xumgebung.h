@@ -38,8 +38,9 @@ QByteArray Rufe(const QString& programm, const QStringList& argumente, const QPr
                 bool* ok = nullptr, int hoechstens = 15000);
 
 // An X server of its own on a display number the server picks, with a
-// window manager (openbox, as players have one) unless asked for none; both
-// are stopped again by the destructor.
+// window manager (openbox, as players have one) unless asked for none, and a
+// D-Bus session bus, as a desktop has; all are stopped again by the
+// destructor.
 class XServer {
 public:
     explicit XServer(bool mitFenstermanager = true);
@@ -55,9 +56,12 @@ public:
 
 private:
     bool StarteFenstermanager();
+    void StarteSitzungsbus();
 
     QProcess prozess_;
     QProcess fenstermanager_;
+    QProcess sitzungsbus_;
+    QString busadresse_;
     QString anzeige_;
     QString fehler_;
 };
