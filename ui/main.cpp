@@ -238,14 +238,18 @@ void TMainform::FormCreate() {
     NeuesSpielClick();
 }
 
-void TMainform::ZentriereRahmen() {
-    zentrieren_ = true;
+QPoint TMainform::Mittelpunktlage() const {
     const QScreen* schirm = screen();
-    if (schirm == nullptr) return;
+    if (schirm == nullptr) return frameGeometry().topLeft();
     const QRect flaeche = schirm->availableGeometry();
     const QSize rahmen = frameGeometry().size();
-    move(flaeche.left() + (flaeche.width() - rahmen.width()) / 2,
-         flaeche.top() + (flaeche.height() - rahmen.height()) / 2);
+    return {flaeche.left() + (flaeche.width() - rahmen.width()) / 2,
+            flaeche.top() + (flaeche.height() - rahmen.height()) / 2};
+}
+
+void TMainform::ZentriereRahmen() {
+    zentrieren_ = true;
+    move(Mittelpunktlage());
 }
 
 bool TMainform::event(QEvent* e) {
@@ -259,6 +263,9 @@ bool TMainform::event(QEvent* e) {
     // Without a window manager no activation event arrives; the exposure
     // counts as the first activation as well.
     if (e->type() == QEvent::WindowActivate) ErsteAktivierung();
+    // The window manager reports the window at its new place.
+    if (e->type() == QEvent::Move && e->spontaneous() && umzug_ && frameGeometry().topLeft() == Mittelpunktlage())
+        Angekommen();
     return ergebnis;
 }
 
@@ -272,8 +279,22 @@ void TMainform::ErsteAktivierung() {
     aktiviert_ = true;
     if (windowHandle() != nullptr) windowHandle()->removeEventFilter(this);
     // Now the frame is known: the outer frame, not the window alone, stands
-    // at the centre.
-    if (zentrieren_) ZentriereRahmen();
+    // at the centre. The layout dialog is placed from where the window
+    // stands, so it waits until the window manager has moved it (or a short
+    // while, should it never say so).
+    if (zentrieren_ && frameGeometry().topLeft() != Mittelpunktlage()) {
+        umzug_ = true;
+        ZentriereRahmen();
+        QTimer::singleShot(500, this, &TMainform::Angekommen);
+        return;
+    }
+    Angekommen();
+}
+
+void TMainform::Angekommen() {
+    if (aktivierungGeplant_) return;
+    aktivierungGeplant_ = true;
+    umzug_ = false;
     // After the showing itself, so the dialog opens over the visible window.
     QTimer::singleShot(0, this, &TMainform::FormActivate);
 }

@@ -172,6 +172,9 @@ private:
     class UhrAdapter;
 
     void ErsteAktivierung();
+    void Angekommen();
+    // Where the outer frame's corner goes for the frame to stand centred.
+    QPoint Mittelpunktlage() const;
     void BaueFenster();
     void BaueMenue();
     void BaueTastatur();
@@ -218,6 +221,8 @@ private:
     bool tastatur_ = false;  // the keyboard is in use on the board
     int leistenknopf_ = -1;
     bool zentrieren_ = false;
+    bool umzug_ = false;               // moving to the centre once framed
+    bool aktivierungGeplant_ = false;  // FormActivate is on its way
 
     std::unique_ptr<Tippgeber> tippgeber_;
     std::uint64_t tippKennung_ = 0;

@@ -189,7 +189,15 @@ std::optional<Fenster> Bildschirm::WarteAuf(const QString& muster, int hoechsten
 }
 
 bool Bildschirm::WarteBisWeg(const QString& muster, int hoechstens) const {
-    return WarteBis([&] { return Suche(muster).empty(); }, hoechstens, 50);
+    // Twice in a row: a search that meets a window going away or a frame
+    // the window manager makes meanwhile can come back empty once.
+    int leer = 0;
+    return WarteBis(
+        [&] {
+            leer = Suche(muster).empty() ? leer + 1 : 0;
+            return leer >= 2;
+        },
+        hoechstens, 50);
 }
 
 QImage Bildschirm::Aufnahme() const {
