@@ -55,6 +55,9 @@ const Zuege Aufgabe9Rest{{30, 18}, {18, 20}};
 constexpr int ClientHoehe = 504;
 constexpr int ClientBreite = 622;
 constexpr int Geduld = 10000;  // ms to wait for anything the game should show
+// The first window of a game just started may take longer: a cold start of a
+// sanitizer build beside other tests.
+constexpr int StartGeduld = 30000;
 
 class Spielablauf : public ::testing::Test {
 protected:
@@ -94,14 +97,14 @@ protected:
         spiel_ = std::make_unique<Spielprozess>(u);
         ASSERT_TRUE(spiel_->Gestartet()) << "the game does not start: " << PERNOLA_PROGRAMM;
 
-        const auto haupt = schirm_->WarteAuf("^Pernola$", Geduld, ClientBreite);
+        const auto haupt = schirm_->WarteAuf("^Pernola$", StartGeduld, ClientBreite);
         ASSERT_TRUE(haupt.has_value()) << "no main window; game " << spiel_->Beschreibung().toStdString();
         haupt_ = *haupt;
         menue_ = haupt_.rahmen.height() - ClientHoehe;
         ASSERT_GT(menue_, 10) << "main window " << haupt_.rahmen.height() << " high, no room for the menu bar";
         ASSERT_LT(menue_, 60);
 
-        const auto dialog = schirm_->WarteAuf("^Spielfeldlayout", Geduld);
+        const auto dialog = schirm_->WarteAuf("^Spielfeldlayout", StartGeduld);
         ASSERT_TRUE(dialog.has_value()) << "the layout dialog does not open at the first start";
         dialog_ = *dialog;
         // Where the window stands once framed, before the dialog opened.
