@@ -202,6 +202,7 @@ TEST_F(VollePlatte, TheDialogReportsTheIoErrorAndKeepsTheResultForTheRun) {
     Spielstand ende;
     ende.Spielform = 2;
     ende.Reststeine = 1;
+    ende.Sekunden = 42;
     std::vector<Meldungsbild> meldungen;
     BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
         QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("Eintrag")), QStringLiteral("Volle Platte"));
@@ -209,7 +210,7 @@ TEST_F(VollePlatte, TheDialogReportsTheIoErrorAndKeepsTheResultForTheRun) {
         w->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
     });
     ASSERT_NO_FATAL_FAILURE(Voll());
-    form.BewerteSpiel(ende, {[] { return QPoint(100, 50); }, [] { return QStringLiteral("42"); }, {}});
+    form.BewerteSpiel(ende, {[] { return QPoint(100, 50); }, {}});
     // Clearing the list fails the same way.
     BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
         FangeMeldung(meldungen);
