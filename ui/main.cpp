@@ -70,7 +70,13 @@ TMainform::TMainform(const Startumgebung& umgebung, QWidget* parent)
     FormCreate();
 }
 
-TMainform::~TMainform() = default;
+TMainform::~TMainform() {
+    // QWidget's destructor closes the window after this class is gone, and
+    // the board and the mode bar lose the keyboard then: they must not call
+    // back into it.
+    Spielfeld->beiFokus = nullptr;
+    PAuswahl->beiFokus = nullptr;
+}
 
 void TMainform::Verbinde(TAuswahl* auswahl, Fensterdienste* dienste) {
     auswahl_ = auswahl;
