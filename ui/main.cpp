@@ -262,9 +262,13 @@ bool TMainform::event(QEvent* e) {
     const bool ergebnis = QMainWindow::event(e);
     if (e->type() == QEvent::Show && !gezeigt_ && windowHandle() != nullptr) {
         gezeigt_ = true;
-        // The window on the screen, framed by the window manager if there is
-        // one, shows itself by its first exposure.
-        windowHandle()->installEventFilter(this);
+        // A window that centres itself waits for its frame: the window on
+        // the screen, framed by the window manager if there is one, shows
+        // itself by its first exposure. Any other counts as activated now.
+        if (zentrieren_)
+            windowHandle()->installEventFilter(this);
+        else
+            ErsteAktivierung();
     }
     // Without a window manager no activation event arrives; the exposure
     // counts as the first activation as well.

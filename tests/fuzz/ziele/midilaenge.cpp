@@ -1,6 +1,7 @@
-// The playing time of a MIDI file, from any bytes: never a crash, and a time
-// that is a finite number of seconds, not negative.
-#include "midilaenge.h"
+// A MIDI file read for its playing time and its timed messages, from any
+// bytes: never a crash; a time that is a finite number of seconds, not
+// negative, and messages in time order within it.
+#include "midistueck.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,5 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const QByteArray datei = QByteArray::fromRawData(reinterpret_cast<const char*>(daten), qsizetype(groesse));
     const std::optional<double> dauer = pernola::platform::MidiSpieldauer(datei);
     if (dauer && (!std::isfinite(*dauer) || *dauer < 0)) std::abort();
+    const std::optional<pernola::platform::MidiStueck> stueck = pernola::platform::LiesMidiStueck(datei);
+    if (stueck.has_value() != dauer.has_value()) std::abort();
+    if (!stueck) return 0;
+    double vorher = 0.0;
+    for (const pernola::platform::MidiEreignis& e : stueck->ereignisse) {
+        if (!std::isfinite(e.sekunde) || e.sekunde < vorher || e.sekunde > stueck->sekunden + 1e-9) std::abort();
+        vorher = e.sekunde;
+    }
     return 0;
 }
