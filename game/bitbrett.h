@@ -86,11 +86,13 @@ constexpr Bitbrett Transponiere(Bitbrett x) {  // (z, s) -> (s, z)
 
 }  // namespace symmetrie
 
-// All eight images of a position, the position itself first.
+// All eight images of a position, the position itself first. Turning the
+// board a quarter is the transposition followed by a mirror, so one
+// transposition and two column mirrors give all of them.
 constexpr std::array<Bitbrett, 8> Bilder(Bitbrett x) {
     using namespace symmetrie;
-    const Bitbrett z = SpiegleZeilen(x), s = SpiegleSpalten(x), zs = SpiegleSpalten(z);
-    return {x, z, s, zs, Transponiere(x), Transponiere(z), Transponiere(s), Transponiere(zs)};
+    const Bitbrett s = SpiegleSpalten(x), t = Transponiere(x), ts = SpiegleSpalten(t);
+    return {x, SpiegleZeilen(x), s, SpiegleZeilen(s), t, SpiegleZeilen(t), ts, SpiegleZeilen(ts)};
 }
 
 // The smallest of the eight images: one key for all symmetric positions.

@@ -95,6 +95,17 @@ Zug ZugZwischen(int spielform, Bitbrett vorher, Bitbrett nachher) {
 
 namespace {
 
+// Spreads every bit of a key over the whole word: the bucket comes from the
+// low bits, which must depend on every row of the board.
+std::size_t Mische(std::uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDull;
+    x ^= x >> 33;
+    x *= 0xC4CEB9FE1A85EC53ull;
+    x ^= x >> 33;
+    return static_cast<std::size_t>(x);
+}
+
 constexpr Bitbrett Rasterbits = 0x007F7F7F7F7F7F7Full;
 constexpr Bitbrett Schluesselbits = Rasterbits | (Bitbrett{3} << 56);
 
@@ -128,7 +139,7 @@ Bitbrett Loeser::Schluessel(Bitbrett steine) const {
 }
 
 Loeser::Eintrag* Loeser::Finde(Bitbrett schluessel) {
-    const std::size_t b = static_cast<std::size_t>((schluessel * 0x9E3779B97F4A7C15ull) >> 20) & bucketmaske_;
+    const std::size_t b = Mische(schluessel) & bucketmaske_;
     Eintrag* bucket = &tabelle_[b * Bucketgroesse];
     for (int i = 0; i < Bucketgroesse; ++i)
         if (bucket[i] != 0 && (bucket[i] & Schluesselbits) == schluessel) return &bucket[i];
@@ -141,7 +152,7 @@ void Loeser::Merke(Bitbrett schluessel, int unten, int oben) {
         return;
     }
     // Keep the entries with the most pegs: they stand for the largest searches.
-    const std::size_t b = static_cast<std::size_t>((schluessel * 0x9E3779B97F4A7C15ull) >> 20) & bucketmaske_;
+    const std::size_t b = Mische(schluessel) & bucketmaske_;
     Eintrag* bucket = &tabelle_[b * Bucketgroesse];
     Eintrag* opfer = &bucket[0];
     for (int i = 0; i < Bucketgroesse; ++i) {
