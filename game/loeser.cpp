@@ -138,9 +138,20 @@ Bitbrett Loeser::Schluessel(Bitbrett steine) const {
     return Kanonisch(steine) | (static_cast<Bitbrett>(spielform_ - 1) << 56);
 }
 
+Loeser::Eintrag* Loeser::Bucket(Bitbrett schluessel) {
+    return &tabelle_[(Mische(schluessel) & bucketmaske_) * Bucketgroesse];
+}
+
+void Loeser::VorausLaden(Bitbrett schluessel) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(Bucket(schluessel));
+#else
+    (void)schluessel;
+#endif
+}
+
 Loeser::Eintrag* Loeser::Finde(Bitbrett schluessel) {
-    const std::size_t b = Mische(schluessel) & bucketmaske_;
-    Eintrag* bucket = &tabelle_[b * Bucketgroesse];
+    Eintrag* bucket = Bucket(schluessel);
     for (int i = 0; i < Bucketgroesse; ++i)
         if (bucket[i] != 0 && (bucket[i] & Schluesselbits) == schluessel) return &bucket[i];
     return nullptr;
@@ -152,8 +163,7 @@ void Loeser::Merke(Bitbrett schluessel, int unten, int oben) {
         return;
     }
     // Keep the entries with the most pegs: they stand for the largest searches.
-    const std::size_t b = Mische(schluessel) & bucketmaske_;
-    Eintrag* bucket = &tabelle_[b * Bucketgroesse];
+    Eintrag* bucket = Bucket(schluessel);
     Eintrag* opfer = &bucket[0];
     for (int i = 0; i < Bucketgroesse; ++i) {
         if (bucket[i] == 0) {
@@ -204,12 +214,11 @@ int Loeser::Guete(Bitbrett x) const {
     return g;
 }
 
-Loeser::Ergebnis Loeser::Suche(Bitbrett steine, int n, int k, int tiefe) {
+Loeser::Ergebnis Loeser::Suche(Bitbrett steine, Bitbrett schluessel, int n, int k, int tiefe) {
     if (n <= k) return Ergebnis::Ja;
     if (Erschoepft()) return Ergebnis::Offen;
     if (!HatSprung(steine, loecher_)) return Ergebnis::Nein;
 
-    const Bitbrett schluessel = Schluessel(steine);
     if (const Eintrag* e = Finde(schluessel)) {
         if (Unten(*e) > k) return Ergebnis::Nein;
         if (Oben(*e) <= k) return Ergebnis::Ja;
@@ -239,11 +248,18 @@ Loeser::Ergebnis Loeser::Verzweige(Kinderliste& kinder, int anzahl, int n, int k
     // proves stays in the table.
     const std::uint64_t aussen = grenze_;
     const bool teilen = tiefe < Teiltiefe;
+    // The children's table entries are fetched from memory while the first
+    // ones are searched.
+    Kinderliste schluessel;
+    for (int i = 0; i < anzahl; ++i) {
+        schluessel[i] = Schluessel(kinder[i]);
+        VorausLaden(schluessel[i]);
+    }
     for (std::uint64_t anteil = teilen ? 1024 : UINT64_MAX / 8; anzahl > 0; anteil *= 4) {
         int offen = 0;
         for (int i = 0; i < anzahl; ++i) {
             grenze_ = std::min(aussen, anteil > UINT64_MAX / 8 - knoten_ ? UINT64_MAX : knoten_ + anteil);
-            const Ergebnis e = Suche(kinder[i], n - 1, k, tiefe + 1);
+            const Ergebnis e = Suche(kinder[i], schluessel[i], n - 1, k, tiefe + 1);
             grenze_ = aussen;
             switch (e) {
                 case Ergebnis::Ja:
@@ -251,6 +267,7 @@ Loeser::Ergebnis Loeser::Verzweige(Kinderliste& kinder, int anzahl, int n, int k
                     return Ergebnis::Ja;
                 case Ergebnis::Offen:
                     if (erschoepft_ || knoten_ > aussen) return Ergebnis::Offen;
+                    schluessel[offen] = schluessel[i];
                     kinder[offen++] = kinder[i];
                     break;
                 case Ergebnis::Nein:

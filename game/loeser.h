@@ -75,6 +75,8 @@ private:
     static constexpr int Teiltiefe = 8;
     using Kinderliste = std::array<Bitbrett, 64>;
 
+    Eintrag* Bucket(Bitbrett schluessel);
+    void VorausLaden(Bitbrett schluessel);
     Eintrag* Finde(Bitbrett schluessel);
     void Merke(Bitbrett schluessel, int unten, int oben);
     Bitbrett Schluessel(Bitbrett steine) const;
@@ -83,8 +85,9 @@ private:
     int Kinder(Bitbrett steine, Kinderliste& kinder) const;
     int Guete(Bitbrett steine) const;
 
-    // Can `steine` (n pegs, `tiefe` jumps below the question) reach k or fewer pegs?
-    Ergebnis Suche(Bitbrett steine, int n, int k, int tiefe);
+    // Can `steine` (n pegs, `tiefe` jumps below the question, table key
+    // `schluessel`) reach k or fewer pegs?
+    Ergebnis Suche(Bitbrett steine, Bitbrett schluessel, int n, int k, int tiefe);
     // Tries the children of a position with n pegs; `gewinner` gets the first that reaches k.
     Ergebnis Verzweige(Kinderliste& kinder, int anzahl, int n, int k, int tiefe, Bitbrett& gewinner);
     Ergebnis Wurzel(Bitbrett steine, int n, int k, Bitbrett& nachfolger);
