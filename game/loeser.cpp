@@ -4,6 +4,15 @@
 #include <bit>
 #include <cstdlib>
 
+// The search counts bits at every step. Where the processor may have an
+// instruction for that, the search is built twice, with and without it,
+// and the loader picks the copy that fits the machine.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__)
+#define PERNOLA_BITZAEHLUNG __attribute__((target_clones("popcnt", "default"), flatten))
+#else
+#define PERNOLA_BITZAEHLUNG
+#endif
+
 namespace pernola {
 
 namespace {
@@ -214,6 +223,7 @@ int Loeser::Guete(Bitbrett x) const {
     return g;
 }
 
+PERNOLA_BITZAEHLUNG
 Loeser::Ergebnis Loeser::Suche(Bitbrett steine, Bitbrett schluessel, int n, int k, int tiefe) {
     if (n <= k) return Ergebnis::Ja;
     if (Erschoepft()) return Ergebnis::Offen;
