@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <vector>
 
 // The search counts bits at every step. Where the processor may have an
 // instruction for that, the search is built twice, with and without it,
@@ -299,6 +300,74 @@ Loeser::Ergebnis Loeser::Wurzel(Bitbrett steine, int n, int k, Bitbrett& nachfol
     return e;
 }
 
+Loeser::Ergebnis Loeser::EinStein(Bitbrett steine, int n, Bitbrett& nachfolger) {
+    // A short full search settles most positions. Where it does not, a
+    // narrow search that follows only the most promising positions often
+    // finds a way down to one peg that the full search would take long to
+    // reach; only then does the full search get the rest of the budget.
+    const std::uint64_t gesamt = budget_;
+    budget_ = std::min(gesamt, Vorlauf);
+    Ergebnis e = Wurzel(steine, n, 1, nachfolger);
+    budget_ = gesamt;
+    if (e != Ergebnis::Offen || knoten_ >= gesamt || Abgebrochen()) return e;
+    erschoepft_ = false;
+    if (Strahl(steine, n, nachfolger)) return Ergebnis::Ja;
+    if (knoten_ >= gesamt || Abgebrochen()) return Ergebnis::Offen;
+    erschoepft_ = false;
+    return Wurzel(steine, n, 1, nachfolger);
+}
+
+bool Loeser::Abgebrochen() const { return abbruch_ != nullptr && abbruch_->load(std::memory_order_relaxed); }
+
+bool Loeser::Strahl(Bitbrett start, int n, Bitbrett& nachfolger) {
+    struct Glied {
+        Bitbrett steine;
+        Bitbrett schluessel;
+        int guete;
+        std::uint32_t vorgaenger;  // index in the level above
+    };
+    std::vector<std::vector<Glied>> stufen{{Glied{start, Schluessel(start), 0, 0}}};
+    std::vector<Glied> kandidaten;
+    for (int m = n; m > 1; --m) {
+        kandidaten.clear();
+        const std::vector<Glied>& oben = stufen.back();
+        for (std::uint32_t i = 0; i < oben.size(); ++i) {
+            const Bitbrett leer = loecher_ & ~oben[i].steine;
+            for (const int d : Richtungen)
+                for (Bitbrett springer = Springer(oben[i].steine, leer, d); springer != 0; springer &= springer - 1) {
+                    if (Erschoepft()) return false;
+                    const Bitbrett kind = Nachfolger(oben[i].steine, std::countr_zero(springer), d);
+                    const Bitbrett schluessel = Schluessel(kind);
+                    // What the full search has proven dead stays out.
+                    if (const Eintrag* e = Finde(schluessel); e != nullptr && Unten(*e) > 1) continue;
+                    kandidaten.push_back({kind, schluessel, Guete(kind), i});
+                }
+        }
+        if (kandidaten.empty()) return false;
+        // One of each position, up to its symmetry; the best ones go on.
+        std::sort(kandidaten.begin(), kandidaten.end(),
+                  [](const Glied& a, const Glied& b) { return a.schluessel < b.schluessel; });
+        kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end(),
+                                     [](const Glied& a, const Glied& b) { return a.schluessel == b.schluessel; }),
+                         kandidaten.end());
+        if (kandidaten.size() > Strahlbreite) {
+            std::nth_element(kandidaten.begin(), kandidaten.begin() + Strahlbreite, kandidaten.end(),
+                             [](const Glied& a, const Glied& b) { return a.guete < b.guete; });
+            kandidaten.resize(Strahlbreite);
+        }
+        stufen.push_back(kandidaten);
+    }
+    // A single peg was reached: every position on the way there can reach one.
+    std::uint32_t i = 0;
+    for (std::size_t stufe = stufen.size() - 1; stufe > 0; --stufe) {
+        const Glied& g = stufen[stufe][i];
+        Merke(g.schluessel, 0, 1);
+        if (stufe == 1) nachfolger = g.steine;
+        i = g.vorgaenger;
+    }
+    return true;
+}
+
 Tipp Loeser::Frage(int spielform, Bitbrett steine, std::uint64_t budget, const std::atomic<bool>* abbruch) {
     spielform_ = spielform;
     loecher_ = Bitlayouts[spielform - 1].maske;
@@ -324,7 +393,7 @@ Tipp Loeser::Frage(int spielform, Bitbrett steine, std::uint64_t budget, const s
     Bitbrett nachfolger = 0;
     // The position class rules many positions out before any search.
     const bool klassePasst = Endfelder(spielform, steine) != 0;
-    Ergebnis e = klassePasst ? Wurzel(steine, n, 1, nachfolger) : Ergebnis::Nein;
+    Ergebnis e = klassePasst ? EinStein(steine, n, nachfolger) : Ergebnis::Nein;
     if (!klassePasst) Merke(Schluessel(steine), 2, MaxZellen);
     t.knoten = knoten_;
     if (e == Ergebnis::Ja) {
