@@ -225,20 +225,26 @@ int Loeser::Guete(Bitbrett x) const {
 }
 
 PERNOLA_BITZAEHLUNG
-Loeser::Ergebnis Loeser::Suche(Bitbrett steine, Bitbrett schluessel, int n, int k, int tiefe) {
+Loeser::Ergebnis Loeser::Suche(Bitbrett steine, Bitbrett schluessel, int n, int k, int tiefe, int& wenigste) {
     if (n <= k) return Ergebnis::Ja;
     if (Erschoepft()) return Ergebnis::Offen;
-    if (!HatSprung(steine, loecher_)) return Ergebnis::Nein;
+    if (!HatSprung(steine, loecher_)) {
+        wenigste = n;
+        return Ergebnis::Nein;
+    }
 
     if (const Eintrag* e = Finde(schluessel)) {
-        if (Unten(*e) > k) return Ergebnis::Nein;
         if (Oben(*e) <= k) return Ergebnis::Ja;
+        if (Unten(*e) > k && Unten(*e) == Oben(*e)) {
+            wenigste = Unten(*e);
+            return Ergebnis::Nein;
+        }
     }
 
     Kinderliste kinder;
     const int anzahl = Kinder(steine, kinder);
     Bitbrett gewinner = 0;
-    switch (Verzweige(kinder, anzahl, n, k, tiefe, gewinner)) {
+    switch (Verzweige(kinder, anzahl, n, k, tiefe, gewinner, wenigste)) {
         case Ergebnis::Ja:
             Merke(schluessel, 0, k);
             return Ergebnis::Ja;
@@ -247,12 +253,12 @@ Loeser::Ergebnis Loeser::Suche(Bitbrett steine, Bitbrett schluessel, int n, int 
         case Ergebnis::Nein:
             break;
     }
-    Merke(schluessel, k + 1, MaxZellen);
+    Merke(schluessel, wenigste, wenigste);
     return Ergebnis::Nein;
 }
 
-Loeser::Ergebnis Loeser::Verzweige(Kinderliste& kinder, int anzahl, int n, int k, int tiefe,
-                                    Bitbrett& gewinner) {
+Loeser::Ergebnis Loeser::Verzweige(Kinderliste& kinder, int anzahl, int n, int k, int tiefe, Bitbrett& gewinner,
+                                    int& wenigste) {
     // A child the ordering puts first may hide a huge dead search while a
     // later one wins quickly: near the root every child gets a share of
     // positions that grows fourfold until each is decided. What a share
@@ -266,11 +272,15 @@ Loeser::Ergebnis Loeser::Verzweige(Kinderliste& kinder, int anzahl, int n, int k
         schluessel[i] = Schluessel(kinder[i]);
         VorausLaden(schluessel[i]);
     }
+    // A search that fails has seen every position below: the fewest pegs
+    // among its children's ends is the exact count, at no extra cost.
+    wenigste = n;
     for (std::uint64_t anteil = teilen ? 1024 : UINT64_MAX / 8; anzahl > 0; anteil *= 4) {
         int offen = 0;
         for (int i = 0; i < anzahl; ++i) {
             grenze_ = std::min(aussen, anteil > UINT64_MAX / 8 - knoten_ ? UINT64_MAX : knoten_ + anteil);
-            const Ergebnis e = Suche(kinder[i], schluessel[i], n - 1, k, tiefe + 1);
+            int kindWenigste = 0;
+            const Ergebnis e = Suche(kinder[i], schluessel[i], n - 1, k, tiefe + 1, kindWenigste);
             grenze_ = aussen;
             switch (e) {
                 case Ergebnis::Ja:
@@ -282,6 +292,10 @@ Loeser::Ergebnis Loeser::Verzweige(Kinderliste& kinder, int anzahl, int n, int k
                     kinder[offen++] = kinder[i];
                     break;
                 case Ergebnis::Nein:
+                    if (kindWenigste < wenigste) {
+                        wenigste = kindWenigste;
+                        gewinner = kinder[i];
+                    }
                     break;
             }
         }
@@ -290,31 +304,31 @@ Loeser::Ergebnis Loeser::Verzweige(Kinderliste& kinder, int anzahl, int n, int k
     return Ergebnis::Nein;
 }
 
-Loeser::Ergebnis Loeser::Wurzel(Bitbrett steine, int n, int k, Bitbrett& nachfolger) {
+Loeser::Ergebnis Loeser::Wurzel(Bitbrett steine, int n, int k, Bitbrett& nachfolger, int& wenigste) {
     Kinderliste kinder;
     const int anzahl = Kinder(steine, kinder);
     grenze_ = UINT64_MAX;
-    const Ergebnis e = Verzweige(kinder, anzahl, n, k, 0, nachfolger);
+    const Ergebnis e = Verzweige(kinder, anzahl, n, k, 0, nachfolger, wenigste);
     if (e == Ergebnis::Ja) Merke(Schluessel(steine), 0, k);
-    if (e == Ergebnis::Nein) Merke(Schluessel(steine), k + 1, MaxZellen);
+    if (e == Ergebnis::Nein) Merke(Schluessel(steine), wenigste, wenigste);
     return e;
 }
 
-Loeser::Ergebnis Loeser::EinStein(Bitbrett steine, int n, Bitbrett& nachfolger) {
+Loeser::Ergebnis Loeser::EinStein(Bitbrett steine, int n, Bitbrett& nachfolger, int& wenigste) {
     // A short full search settles most positions. Where it does not, a
     // narrow search that follows only the most promising positions often
     // finds a way down to one peg that the full search would take long to
     // reach; only then does the full search get the rest of the budget.
     const std::uint64_t gesamt = budget_;
     budget_ = std::min(gesamt, Vorlauf);
-    Ergebnis e = Wurzel(steine, n, 1, nachfolger);
+    Ergebnis e = Wurzel(steine, n, 1, nachfolger, wenigste);
     budget_ = gesamt;
     if (e != Ergebnis::Offen || knoten_ >= gesamt || Abgebrochen()) return e;
     erschoepft_ = false;
     if (Strahl(steine, n, nachfolger)) return Ergebnis::Ja;
     if (knoten_ >= gesamt || Abgebrochen()) return Ergebnis::Offen;
     erschoepft_ = false;
-    return Wurzel(steine, n, 1, nachfolger);
+    return Wurzel(steine, n, 1, nachfolger, wenigste);
 }
 
 bool Loeser::Abgebrochen() const { return abbruch_ != nullptr && abbruch_->load(std::memory_order_relaxed); }
@@ -390,34 +404,29 @@ Tipp Loeser::Frage(int spielform, Bitbrett steine, std::uint64_t budget, const s
         return t;
     }
 
-    Bitbrett nachfolger = 0;
-    // The position class rules many positions out before any search.
+    // The position class rules many positions out before any search; then
+    // the search asks for two pegs instead of one.
     const bool klassePasst = Endfelder(spielform, steine) != 0;
-    Ergebnis e = klassePasst ? EinStein(steine, n, nachfolger) : Ergebnis::Nein;
-    if (!klassePasst) Merke(Schluessel(steine), 2, MaxZellen);
+    const int ziel = klassePasst ? 1 : 2;
+    Bitbrett nachfolger = 0;
+    int wenigste = 0;
+    const Ergebnis e = klassePasst ? EinStein(steine, n, nachfolger, wenigste) : Wurzel(steine, n, 2, nachfolger, wenigste);
     t.knoten = knoten_;
-    if (e == Ergebnis::Ja) {
-        t.urteil = Urteil::Loesbar;
-        t.zug = ZugZwischen(spielform, steine, nachfolger);
-        t.wenigste = t.mindestens = 1;
-        return t;
-    }
-    if (e == Ergebnis::Offen) return t;
-
-    // No single peg: find the fewest pegs reachable, one count at a time.
-    t.urteil = Urteil::Unloesbar;
-    t.mindestens = 2;
-    for (int k = 2; k < n; ++k) {
-        e = Wurzel(steine, n, k, nachfolger);
-        t.knoten = knoten_;
-        if (e == Ergebnis::Offen) return t;
-        if (e == Ergebnis::Ja) {
-            t.wenigste = k;
-            t.zug = ZugZwischen(spielform, steine, nachfolger);
+    t.urteil = klassePasst && e == Ergebnis::Ja ? Urteil::Loesbar : Urteil::Unloesbar;
+    switch (e) {
+        case Ergebnis::Ja:
+            t.wenigste = t.mindestens = ziel;
+            break;
+        case Ergebnis::Nein:
+            t.wenigste = t.mindestens = wenigste;
+            break;
+        case Ergebnis::Offen:
+            // Without the class a single peg is not ruled out: nothing is known.
+            if (klassePasst) return Tipp{Urteil::Offen, {}, 0, 0, t.knoten};
+            t.mindestens = 2;
             return t;
-        }
-        t.mindestens = k + 1;
     }
+    t.zug = ZugZwischen(spielform, steine, nachfolger);
     return t;
 }
 

@@ -87,17 +87,19 @@ private:
 
     // Can `steine` (n pegs, `tiefe` jumps below the question, table key
     // `schluessel`) reach k or fewer pegs?
-    Ergebnis Suche(Bitbrett steine, Bitbrett schluessel, int n, int k, int tiefe);
+    // When not, `wenigste` gets the fewest pegs it can reach.
+    Ergebnis Suche(Bitbrett steine, Bitbrett schluessel, int n, int k, int tiefe, int& wenigste);
     // Tries the children of a position with n pegs; `gewinner` gets the first that reaches k.
-    Ergebnis Verzweige(Kinderliste& kinder, int anzahl, int n, int k, int tiefe, Bitbrett& gewinner);
-    Ergebnis Wurzel(Bitbrett steine, int n, int k, Bitbrett& nachfolger);
+    // When none does, `wenigste` gets the fewest pegs they reach and `gewinner` the child that does.
+    Ergebnis Verzweige(Kinderliste& kinder, int anzahl, int n, int k, int tiefe, Bitbrett& gewinner, int& wenigste);
+    Ergebnis Wurzel(Bitbrett steine, int n, int k, Bitbrett& nachfolger, int& wenigste);
     // Positions the first full search may visit before the narrow one tries.
     static constexpr std::uint64_t Vorlauf = 100'000;
     // Positions the narrow search keeps at each number of pegs.
     static constexpr std::size_t Strahlbreite = 1024;
     // Can `steine` (n pegs) reach a single peg? A short full search, the
     // narrow search, then the full search with the rest of the budget.
-    Ergebnis EinStein(Bitbrett steine, int n, Bitbrett& nachfolger);
+    Ergebnis EinStein(Bitbrett steine, int n, Bitbrett& nachfolger, int& wenigste);
     // The narrow search: at every number of pegs only the most promising
     // positions go on. True, with the first jump's result, when it reaches a
     // single peg; what it proves stays in the table.
