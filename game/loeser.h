@@ -47,7 +47,7 @@ public:
     // Transposition table of 8-byte entries; its size is the memory cap.
     static constexpr std::size_t StandardSpeicher = std::size_t{16} << 20;
     // Positions one question may visit: well under a second on one core.
-    static constexpr std::uint64_t StandardBudget = 3'000'000;
+    static constexpr std::uint64_t StandardBudget = 5'000'000;
 
     explicit Loeser(std::size_t speicherBytes = StandardSpeicher);
 
@@ -96,7 +96,7 @@ private:
     // Positions the first full search may visit before the narrow one tries.
     static constexpr std::uint64_t Vorlauf = 100'000;
     // Positions the narrow search keeps at each number of pegs.
-    static constexpr std::size_t Strahlbreite = 1024;
+    static constexpr std::size_t Strahlbreite = 256;
     // Can `steine` (n pegs) reach a single peg? A short full search, the
     // narrow search, then the full search with the rest of the budget.
     Ergebnis EinStein(Bitbrett steine, int n, Bitbrett& nachfolger, int& wenigste);
