@@ -8,7 +8,7 @@
 // starts that have that many. Every position is asked of a solver whose table
 // has been emptied, on one thread; the time of the question alone is counted.
 //
-//   pernola_loeser_bench [--anzahl N] [--budget KNOTEN] [--saat S] [--layout L]
+//   pernola_loeser_bench [--anzahl N] [--budget KNOTEN] [--saat S] [--layout L] [--speicher MIB]
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -131,16 +131,18 @@ int main(int argc, char** argv) {
     std::uint64_t saat = 12;
     int nurLayout = 0;
     bool nurMitte = false;
+    std::size_t speicher = Loeser::StandardSpeicher;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--anzahl") == 0) anzahl = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--budget") == 0) budget = std::strtoull(argv[i + 1], nullptr, 10);
         else if (std::strcmp(argv[i], "--saat") == 0) saat = std::strtoull(argv[i + 1], nullptr, 10);
         else if (std::strcmp(argv[i], "--layout") == 0) nurLayout = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--mitte") == 0) nurMitte = std::atoi(argv[i + 1]) != 0;
+        else if (std::strcmp(argv[i], "--speicher") == 0) speicher = std::strtoull(argv[i + 1], nullptr, 10) << 20;
         else if (std::strcmp(argv[i], "--ausfuehrlich") == 0) ausfuehrlich = std::atoi(argv[i + 1]) != 0;
     }
 
-    Loeser loeser;
+    Loeser loeser(speicher);
     std::printf("%-12s %s %6s %8s %8s %9s %8s %9s %6s %7s  %s\n", "Stichprobe", "L", "Anzahl", "Median", "P99",
                 "Max(ms)", "P99Knot", "MaxKnot", "offen", "loesbar", "langsamste");
     for (int L = 1; L <= AnzahlLayouts; ++L) {

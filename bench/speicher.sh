@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Peak memory of a running game under Xvfb: the real binary is started, every
 # layout is shown once (all four backgrounds decoded), music and sound effects
-# are switched on, a few jumps are played, and the About box, help and the
+# are switched on, a few jumps are played, hints are asked for, and the About box, help and the
 # high-score list are opened and closed. Then VmHWM (peak resident set) is
 # read from /proc. Usage: bench/speicher.sh [build folder] [scale factor]
 # With a scale factor of 2 the game runs at QT_SCALE_FACTOR=2 on a larger
@@ -57,6 +57,10 @@ klicke() { for c in "$@"; do set -- ${zelle[$c]}; xdotool mousemove $((brett_x +
 taste "$haupt" alt+o m
 taste "$haupt" alt+o t
 klicke 17 5 17 8 10 1 9
+taste "$haupt" h  # a hint: the solver's table is made
+sleep 0.5
+taste "$haupt" h h  # the hinted jump, then the next hint
+sleep 0.5
 taste "$haupt" alt+i
 taste "$(warte_auf '^Pernola - Info')" Return
 weg '^Pernola - Info'

@@ -45,7 +45,7 @@ Zug ZugZwischen(int spielform, Bitbrett vorher, Bitbrett nachher);
 class Loeser {
 public:
     // Transposition table of 8-byte entries; its size is the memory cap.
-    static constexpr std::size_t StandardSpeicher = std::size_t{16} << 20;
+    static constexpr std::size_t StandardSpeicher = std::size_t{8} << 20;
     // Positions one question may visit: well under a second on one core.
     static constexpr std::uint64_t StandardBudget = 5'000'000;
 
