@@ -2,6 +2,8 @@
 // built with a known environment, and a catcher that answers modal boxes.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -129,5 +131,19 @@ inline void KlickeBei(QWidget* eltern, QPoint p, Qt::MouseButton b = Qt::LeftBut
     if (ziel == nullptr) ziel = eltern;
     QTest::mouseClick(ziel, b, Qt::NoModifier, ziel->mapFrom(eltern, p));
 }
+
+// A shown main window of the test environment, fresh for every test.
+class Hauptfenstertest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fenster = std::make_unique<TMainform>(Testumgebung());
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+
+    Spielstand& Spiel() { return fenster->Spiel(); }
+
+    std::unique_ptr<TMainform> fenster;
+};
 
 }  // namespace pernola::test

@@ -32,16 +32,8 @@ protected:
     }
 };
 
-class Hauptfenster : public ::testing::Test {
+class Hauptfenster : public test::Hauptfenstertest {
 protected:
-    void SetUp() override {
-        fenster = std::make_unique<TMainform>(test::Testumgebung());
-        fenster->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-    }
-
-    Spielstand& Spiel() { return fenster->Spiel(); }
-
     void Layout(int L) {
         Spiel().Spielform = static_cast<std::uint8_t>(L);
         fenster->ZeigeLeiste(L);
@@ -52,8 +44,6 @@ protected:
     }
     // A click on the mode bar at strip column x.
     void KlickeLeiste(int x, Qt::MouseButton b = Qt::LeftButton) { KlickeBei(fenster->PAuswahl, {5 + x, 12}, b); }
-
-    std::unique_ptr<TMainform> fenster;
 };
 
 TEST_F(Hauptfenster, StartsWithAFreeGameOnLayout1) {

@@ -15,16 +15,8 @@ using test::Klicke;
 using test::Modalfaenger;
 using test::Zellpunkt;
 
-class Tippfenster : public ::testing::Test {
+class Tippfenster : public test::Hauptfenstertest {
 protected:
-    void SetUp() override {
-        fenster = std::make_unique<TMainform>(test::Testumgebung());
-        fenster->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-    }
-
-    Spielstand& Spiel() { return fenster->Spiel(); }
-
     void Aufgabe(int L, int t) {
         Spiel().Spielform = static_cast<std::uint8_t>(L);
         Spiel().Aufgabenmodus = 1;
@@ -46,8 +38,6 @@ protected:
         const QImage bild = fenster->Spielfeld->grab().toImage();
         return bild.pixel(fenster->Cursorumriss(static_cast<std::uint8_t>(c)).center());
     }
-
-    std::unique_ptr<TMainform> fenster;
 };
 
 TEST_F(Tippfenster, HintSelectsThePegMarksTheTargetAndTheSecondPressJumps) {
