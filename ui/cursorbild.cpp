@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "brettgeometrie.h"
 
 namespace pernola {
@@ -11,15 +13,24 @@ QRect Steinumriss(const QImage& streifen, int spielform, int c) {
     const int h = Rahmen[spielform].hoehe;
     const QPoint ort(Feldpos[spielform][c].x, Feldpos[spielform][c].y);
     const QRect rahmen(ort, QSize(w, h));
-    if (streifen.width() < c * w || streifen.height() < h) return rahmen;
+    // A double-size strip holds every frame at m times the board's pixels.
+    const int m = std::max(1, qRound(streifen.devicePixelRatio()));
+    if (streifen.width() < c * w * m || streifen.height() < h * m) return rahmen;
 
-    QRect umriss;
-    for (int y = 0; y < h; ++y) {
-        const auto* zeile = reinterpret_cast<const QRgb*>(streifen.constScanLine(y)) + (c - 1) * w;
-        for (int x = 0; x < w; ++x)
-            if ((zeile[x] & 0x00FFFFFFu) != 0) umriss |= QRect(x, y, 1, 1);
+    int links = w * m, oben = h * m, rechts = -1, unten = -1;
+    for (int y = 0; y < h * m; ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(streifen.constScanLine(y)) + (c - 1) * w * m;
+        for (int x = 0; x < w * m; ++x)
+            if ((zeile[x] & 0x00FFFFFFu) != 0) {
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+            }
     }
-    return umriss.isEmpty() ? rahmen : umriss.translated(ort);
+    if (rechts < 0) return rahmen;
+    // Board pixels that hold any part of the peg.
+    return QRect(QPoint(links / m, oben / m), QPoint(rechts / m, unten / m)).translated(ort);
 }
 
 void ZeichneCursor(QPainter& p, const QRect& umriss) {

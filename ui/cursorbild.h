@@ -10,8 +10,9 @@ class QPainter;
 namespace pernola {
 
 // Where the peg of cell c of layout `spielform` lies on the board: the
-// non-black part of its frame in the peg strip `streifen`, at the cell's
-// frame position. Without a usable strip it is the whole frame.
+// non-black part of its frame in the peg strip `streifen` (of any pixel
+// ratio), in board pixels at the cell's frame position. Without a usable
+// strip it is the whole frame.
 QRect Steinumriss(const QImage& streifen, int spielform, int c);
 
 // Draws the cursor ring around `umriss`: white between two dark edges, so it

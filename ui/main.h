@@ -218,6 +218,9 @@ private:
     bool gezeigt_ = false;
     bool aktiviert_ = false;
     std::uint8_t cursorfeld_ = 0;
+    // Outlines of the pegs of the strip with this cache key, by cell.
+    mutable std::array<QRect, 50> umrisse_{};
+    mutable qint64 umrisseVon_ = 0;
     bool tastatur_ = false;  // the keyboard is in use on the board
     int leistenknopf_ = -1;
     bool zentrieren_ = false;

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 #include "aufgaben.h"
@@ -20,9 +21,6 @@
 namespace pernola {
 
 namespace {
-
-// Keys that only a plain press (or one from the number pad) stands for.
-bool OhneZusatz(const QKeyEvent& e) { return (e.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 
 bool IstAuswahltaste(int taste) {
     return taste == Qt::Key_Space || taste == Qt::Key_Return || taste == Qt::Key_Enter;
@@ -64,8 +62,7 @@ void TMainform::BaueTastatur() {
 
     Teilzugang brett;
     brett.name = [this] {
-        int n = 0;
-        for (int c = 1; c <= Loecher(spiel_); ++c) n += spiel_.Brett[c] == Stein || spiel_.Brett[c] == Gewaehlter;
+        const int n = std::popcount(AlsBitbrett(spiel_.Spielform, spiel_.Brett));
         return QStringLiteral("Spielfeld %1, %2").arg(Layoutname(spiel_.Spielform), Steine(n));
     };
     brett.anzahl = [this] { return Loecher(spiel_); };
@@ -109,7 +106,13 @@ bool TMainform::CursorSichtbar() const {
 QRect TMainform::Cursorumriss(std::uint8_t c) const {
     const int L = spiel_.Spielform;
     const QImage* streifen[] = {nullptr, &ansicht_.Rot1, &ansicht_.Rot2, &ansicht_.Gelb3, &ansicht_.Gruen};
-    return Steinumriss(*streifen[L], L, c);
+    // Painting and screen readers ask for them often; the strip changes only
+    // with the layout or the screen's scale.
+    if (umrisseVon_ != streifen[L]->cacheKey()) {
+        umrisseVon_ = streifen[L]->cacheKey();
+        for (int i = 1; i <= Lochzahl[L - 1]; ++i) umrisse_[i] = Steinumriss(*streifen[L], L, i);
+    }
+    return umrisse_[c];
 }
 
 void TMainform::MaleCursor(QPainter& p) { ZeichneCursor(p, Cursorumriss(cursorfeld_)); }

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 
+#include "cursorbild.h"
 #include "fenstertest.h"
 #include "leiste.h"
 #include "layouts.h"
@@ -157,6 +158,26 @@ TEST_F(DoppeltFenster, ClicksAreFoundInTheBoardsOwnPixels) {
     for (int c = 1; c <= 37; ++c) {
         const QPoint p(Feldpos[2][c].x + 21, Feldpos[2][c].y + 16);
         EXPECT_EQ(fenster->ErmittleFeld(p.x(), p.y()), c);
+    }
+}
+
+TEST_F(DoppeltFenster, CursorAndHintRingsSitOnTheSamePegsAsAtSingleSize) {
+    // The outline of a peg, found in the double-size strip, lies where the
+    // single-size strip puts it, to the board pixel.
+    const char* streifen[] = {nullptr, "Rot1.bmp", "Rot2.bmp", "Gelb3.bmp", "Gruen.bmp"};
+    const std::function<void()> waehle[] = {nullptr, [&] { auswahl->Bild1Click(); }, [&] { auswahl->Bild2Click(); },
+                                            [&] { auswahl->Bild3Click(); }, [&] { auswahl->Bild4Click(); }};
+    for (int L = 1; L <= 4; ++L) {
+        waehle[L]();
+        ASSERT_EQ(fenster->Spiel().Spielform, L);
+        const QImage einfach = LadeAnzeigebild(streifen[L]);
+        for (int c = 1; c <= Lochzahl[L - 1]; ++c) {
+            const QRect doppelt = fenster->Cursorumriss(static_cast<std::uint8_t>(c));
+            const QRect erwartet = Steinumriss(einfach, L, c);
+            EXPECT_LE((doppelt.topLeft() - erwartet.topLeft()).manhattanLength(), 1) << "layout " << L << " cell " << c;
+            EXPECT_LE((doppelt.bottomRight() - erwartet.bottomRight()).manhattanLength(), 1)
+                << "layout " << L << " cell " << c;
+        }
     }
 }
 
