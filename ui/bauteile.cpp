@@ -219,6 +219,8 @@ QString Bildname(const QString& name, int massstab) {
     return name.left(punkt) + QStringLiteral("@2x") + (endung == QLatin1String(".bmp") ? QStringLiteral(".png") : endung);
 }
 
+bool OhneZusatz(const QKeyEvent& e) { return (e.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
+
 QImage LadeProgrammbild(const QString& name, int massstab) {
     QImage bild = platform::LadeBild(QStringLiteral(":/bilder/") + Bildname(name, massstab));
     if (!bild.isNull()) bild.setDevicePixelRatio(massstab);

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QLabel;
 
 namespace pernola {
@@ -140,5 +141,8 @@ QString Bildname(const QString& name, int massstab);
 // Loads a shipped picture at a scale; at 2 its device pixel ratio is 2, so
 // it is drawn at the size of the original. A null image if it is missing.
 QImage LadeProgrammbild(const QString& name, int massstab = 1);
+
+// A key pressed alone (or on the number pad): what arrows and the like need.
+bool OhneZusatz(const QKeyEvent& e);
 
 }  // namespace pernola

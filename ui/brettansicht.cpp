@@ -16,14 +16,10 @@ constexpr QImage::Format Anzeigeformat = QImage::Format_RGB32;
 
 }  // namespace
 
-QString Bildpfad(const QString& name) { return QStringLiteral(":/bilder/") + name; }
-
 QImage LadeAnzeigebild(const QString& name, int massstab) {
     QImage bild = LadeProgrammbild(name, massstab);
     if (bild.isNull()) return bild;
-    bild = bild.convertToFormat(Anzeigeformat);
-    bild.setDevicePixelRatio(massstab);
-    return bild;
+    return bild.convertToFormat(Anzeigeformat);
 }
 
 Brettansicht::Brettansicht(int massstab)

@@ -66,9 +66,6 @@ private:
     std::array<std::uint8_t, 50> gezeigtesBrett_{};
 };
 
-// Resource path of a picture shipped with the program.
-QString Bildpfad(const QString& name);
-
 // Loads a shipped picture in the display format (32-bit RGB). At `massstab`
 // 2 it loads the double-size picture of that name and gives it a device
 // pixel ratio of 2, so that it is drawn at the size of the original.

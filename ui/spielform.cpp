@@ -91,7 +91,7 @@ void TAuswahl::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 bool TAuswahl::Pfeiltaste(const QKeyEvent& ereignis) {
-    if ((ereignis.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    if (!OhneZusatz(ereignis)) return false;
     const int L = mainform_.Spiel().Spielform;
     const int ziel = NachbarBild(L, ereignis.key());
     if (ziel == 0) return false;
