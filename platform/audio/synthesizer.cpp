@@ -177,8 +177,10 @@ int Synthesizer::Rendere(std::int16_t* ziel, int frames, int kanaele) {
         if (stueck_) {
             position_ += n;
             if (position_ >= laenge_) {
-                // The end of the pass: the next one begins where this block
-                // overran it.
+                // The end of the pass: what stands at its very end (the last
+                // note-offs) is sent before the next one begins where this
+                // block overran it.
+                while (naechstes_ < ereignisFrames_.size()) Sende(stueck_->ereignisse[naechstes_++]);
                 position_ -= laenge_;
                 naechstes_ = 0;
                 ++enden;

@@ -191,6 +191,39 @@ TEST_F(MitAudio, DasSpielSpieltWasDerSynthesizerAlleinRendert) {
     EXPECT_GT(std::sqrt(energie / 8820), 300.0) << "the note rings over the loop point";
 }
 
+TEST(Synthesizer, NotenEndenAuchWennDieRundeGenauAufEinerBlockgrenzeEndet) {
+    // An organ note held to the very end of the piece, where its note-off
+    // stands; the pass ends exactly where a rendered block ends.
+    const auto pfad = pernola::platform::SoundFontPfad();
+    if (!pfad) GTEST_SKIP() << "no General MIDI SoundFont installed";
+    constexpr int frequenz = 44100;
+    constexpr int laenge = 64 * 700;  // frames of one pass
+    pernola::platform::MidiStueck stueck;
+    stueck.sekunden = double(laenge) / frequenz;
+    stueck.ereignisse = {{0.0, 0xC0, 19, 0}, {0.5, 0x90, 60, 100}, {stueck.sekunden, 0x80, 60, 0}};
+    auto synth = pernola::platform::Synthesizer::Lade(*pfad, frequenz);
+    ASSERT_NE(synth, nullptr);
+    synth->Setze(std::make_shared<const pernola::platform::MidiStueck>(stueck));
+
+    std::vector<std::int16_t> proben(2 * (laenge + frequenz / 2));
+    int enden = 0;
+    for (int fertig = 0; fertig < laenge;) {  // blocks of 1024 frames, the last one ends the pass
+        const int n = std::min(1024, laenge - fertig);
+        enden += synth->Rendere(proben.data() + 2 * fertig, n, 2);
+        fertig += n;
+    }
+    ASSERT_EQ(enden, 1);
+    synth->Rendere(proben.data() + 2 * laenge, frequenz / 2, 2);  // up to the note's next start
+    auto pegel = [&](int von, int bis) {
+        double energie = 0;
+        for (int i = 2 * von; i < 2 * bis; ++i) energie += double(proben[i]) * proben[i];
+        return std::sqrt(energie / (2 * (bis - von)));
+    };
+    const double gehalten = pegel(laenge - frequenz / 4, laenge);
+    ASSERT_GT(gehalten, 300.0) << "the note sounds at the end of the pass";
+    EXPECT_LT(pegel(laenge + frequenz / 4, laenge + frequenz / 2), gehalten / 10) << "and stops with it";
+}
+
 TEST_F(MitAudio, OhneSoundFontScheitertDerStartSofort) {
     // No synthesiser loaded yet, and the only SoundFont allowed is no
     // SoundFont: the start fails at once, with the message of the program.
