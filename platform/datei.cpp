@@ -175,13 +175,15 @@ bool ErsetzeDatei(const QString& pfad, const QByteArray& inhalt) {
         const bool verweigert = fehler == EACCES || fehler == EPERM;
         return verweigert && vorhanden && UeberschreibeAnOrt(zielname, inhalt);
     }
-    // Held until the file is complete, so a start meanwhile leaves it alone.
+    // Held until the file has its final name, so a start meanwhile leaves it
+    // alone.
     ::flock(fd, LOCK_EX);
     bool gut = SchreibeGanz(fd, inhalt, 0);
     if (gut && vorhanden) ::fchmod(fd, alt.st_mode & 07777);
     gut = gut && ::fsync(fd) == 0;
-    gut = ::close(fd) == 0 && gut;
     gut = gut && ::rename(zwischenname.constData(), zielname.constData()) == 0;
+    // After fsync the bytes are on the disk; closing cannot lose them.
+    ::close(fd);
     if (!gut) {
         ::unlink(zwischenname.constData());
         return false;
