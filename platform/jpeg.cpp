@@ -1,7 +1,7 @@
 #include "jpeg.h"
 
 #include <QFile>
-#include <QImageReader>
+#include <QImageIOHandler>
 
 #include <csetjmp>
 #include <cstdio>
@@ -45,20 +45,17 @@ QImage DekodiereJpeg(const QByteArray& daten) {
                  static_cast<unsigned long>(daten.size()));
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
     // As Qt's own readers do, a picture larger than the allocation limit is
-    // refused before anything is allocated; a picture that cannot be
-    // allocated is no picture either.
-    const qint64 bytes = qint64(info.output_width) * info.output_height * 3;
-    if (QImageReader::allocationLimit() > 0 && bytes > qint64(QImageReader::allocationLimit()) * 1024 * 1024) {
+    // refused before the decoder allocates anything for it (a progressive
+    // picture is held whole); a picture that cannot be allocated is no
+    // picture either.
+    jpeg_calc_output_dimensions(&info);
+    if (!QImageIOHandler::allocateImage(QSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height)),
+                                        QImage::Format_RGB888, &bild)) {
         jpeg_destroy_decompress(&info);
         return {};
     }
-    bild = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
-    if (bild.isNull()) {
-        jpeg_destroy_decompress(&info);
-        return {};
-    }
+    jpeg_start_decompress(&info);
     while (info.output_scanline < info.output_height) {
         JSAMPROW zeile = bild.scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &zeile, 1);
