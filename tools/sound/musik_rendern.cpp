@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
     proben.resize(frames * 2);
 
     QFile ausgabe(QString::fromLocal8Bit(argv[2]));
-    if (!ausgabe.open(QIODevice::WriteOnly) || ausgabe.write(Wave(proben)) < 0) {
+    const QByteArray wave = Wave(proben);
+    if (!ausgabe.open(QIODevice::WriteOnly) || ausgabe.write(wave) != wave.size() || !ausgabe.flush()) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }
