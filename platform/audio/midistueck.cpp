@@ -211,10 +211,4 @@ std::optional<MidiStueck> LiesMidiStueck(const QByteArray& datei) {
     return ergebnis;
 }
 
-std::optional<double> MidiSpieldauer(const QByteArray& datei) {
-    const auto stueck = LiesMidiStueck(datei);
-    if (!stueck) return std::nullopt;
-    return stueck->sekunden;
-}
-
 }  // namespace pernola::platform

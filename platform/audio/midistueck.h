@@ -34,8 +34,4 @@ struct MidiStueck {
 // track is cut short.
 std::optional<MidiStueck> LiesMidiStueck(const QByteArray& datei);
 
-// The playing time alone: seconds from the start of the file to the last end
-// of track.
-std::optional<double> MidiSpieldauer(const QByteArray& datei);
-
 }  // namespace pernola::platform

@@ -103,10 +103,10 @@ TEST(Dateien, MusikstueckeDauernEinBisDreiMinuten) {
     for (int n = 1; n <= 4; ++n) {
         const QString name = QString("Sound%1.mid").arg(n);
         SCOPED_TRACE(name.toStdString());
-        const auto dauer = pernola::platform::MidiSpieldauer(Lies(name));
-        ASSERT_TRUE(dauer.has_value());
-        EXPECT_GE(*dauer, 60.0);
-        EXPECT_LE(*dauer, 180.0);
+        const auto stueck = pernola::platform::LiesMidiStueck(Lies(name));
+        ASSERT_TRUE(stueck.has_value());
+        EXPECT_GE(stueck->sekunden, 60.0);
+        EXPECT_LE(stueck->sekunden, 180.0);
     }
 }
 

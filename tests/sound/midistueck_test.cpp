@@ -70,10 +70,10 @@ TEST(MidiSpieldauer, LiestDieDauerBisZumLetztenSpurende) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const std::optional<double> dauer = pernola::platform::MidiSpieldauer(f.datei);
-        ASSERT_EQ(dauer.has_value(), f.sekunden.has_value());
-        if (dauer) {
-            EXPECT_NEAR(*dauer, *f.sekunden, 1e-9);
+        const auto stueck = pernola::platform::LiesMidiStueck(f.datei);
+        ASSERT_EQ(stueck.has_value(), f.sekunden.has_value());
+        if (stueck) {
+            EXPECT_NEAR(stueck->sekunden, *f.sekunden, 1e-9);
         }
     }
 }

@@ -9,11 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const QByteArray datei = QByteArray::fromRawData(reinterpret_cast<const char*>(daten), qsizetype(groesse));
-    const std::optional<double> dauer = pernola::platform::MidiSpieldauer(datei);
-    if (dauer && (!std::isfinite(*dauer) || *dauer < 0)) std::abort();
     const std::optional<pernola::platform::MidiStueck> stueck = pernola::platform::LiesMidiStueck(datei);
-    if (stueck.has_value() != dauer.has_value()) std::abort();
     if (!stueck) return 0;
+    if (!std::isfinite(stueck->sekunden) || stueck->sekunden < 0) std::abort();
     double vorher = 0.0;
     for (const pernola::platform::MidiEreignis& e : stueck->ereignisse) {
         if (!std::isfinite(e.sekunde) || e.sekunde < vorher || e.sekunde > stueck->sekunden + 1e-9) std::abort();
