@@ -154,7 +154,6 @@ void TMainform::BaueFenster() {
     connect(&Uhr, &platform::Timer::OnTimer, this, &TMainform::UhrTimer);
 
     BaueTastatur();
-    tippgeber_ = std::make_unique<Tippgeber>([this](const Tippantwort& a) { ZeigeTipp(a); });
 }
 
 void TMainform::BaueMenue() {
@@ -496,7 +495,8 @@ void TMainform::Hilfe1Click() {
 
 void TMainform::SetzeTippbudget(std::uint64_t knoten) {
     VerwirfTipp();
-    tippgeber_ = std::make_unique<Tippgeber>([this](const Tippantwort& a) { ZeigeTipp(a); }, knoten);
+    tippbudget_ = knoten;
+    tippgeber_.reset();
 }
 
 void TMainform::TippClick() {
@@ -513,6 +513,9 @@ void TMainform::TippClick() {
     VerwirfTipp();
     tippLaeuft_ = true;
     const std::uint64_t kennung = ++tippKennung_;
+    // The worker thread is started by the first hint of the window.
+    if (!tippgeber_)
+        tippgeber_ = std::make_unique<Tippgeber>([this](const Tippantwort& a) { ZeigeTipp(a); }, tippbudget_);
     tippgeber_->Frage(kennung, spiel_.Spielform, spiel_.Brett, spiel_.Gestartet == 0);
     QTimer::singleShot(100, this, [this, kennung] {
         if (!tippLaeuft_ || tippKennung_ != kennung || warteCursor_) return;

@@ -227,7 +227,8 @@ private:
     bool umzug_ = false;               // moving to the centre once framed
     bool aktivierungGeplant_ = false;  // FormActivate is on its way
 
-    std::unique_ptr<Tippgeber> tippgeber_;
+    std::unique_ptr<Tippgeber> tippgeber_;  // from the first hint on
+    std::uint64_t tippbudget_ = Loeser::StandardBudget;
     std::uint64_t tippKennung_ = 0;
     bool tippLaeuft_ = false;
     bool warteCursor_ = false;
