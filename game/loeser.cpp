@@ -67,6 +67,13 @@ constexpr std::array<Bitbrett, 3> BaueAbstandsebenen() {
 
 inline constexpr std::array<Bitbrett, 3> Abstandsebenen = BaueAbstandsebenen();
 
+// The grid distance of bit `bit` from the centre.
+int Abstand(int bit) {
+    int a = 0;
+    for (int stufe = 0; stufe < 3; ++stufe) a |= static_cast<int>((Abstandsebenen[stufe] >> bit) & 1) << stufe;
+    return a;
+}
+
 Bitbrett Nachfolger(Bitbrett steine, int bit, int d) {
     return steine ^ (Bit(bit) | Bit(bit + d) | Bit(bit + 2 * d));
 }
@@ -428,6 +435,24 @@ Tipp Loeser::Frage(int spielform, Bitbrett steine, std::uint64_t budget, const s
     }
     t.zug = ZugZwischen(spielform, steine, nachfolger);
     return t;
+}
+
+std::uint8_t Loeser::ErstesLoch(int spielform, std::uint64_t budget, const std::atomic<bool>* abbruch) {
+    const Bitlayout& b = Bitlayouts[spielform - 1];
+    std::vector<int> loecher;
+    for (int c = 1; c <= Lochzahl[spielform - 1]; ++c) loecher.push_back(c);
+    std::stable_sort(loecher.begin(), loecher.end(),
+                     [&](int x, int y) { return Abstand(b.bitVon[x]) < Abstand(b.bitVon[y]); });
+    std::uint64_t rest = budget;
+    for (const int c : loecher) {
+        const Bitbrett steine = b.maske & ~Bit(b.bitVon[c]);
+        if (Endfelder(spielform, steine) == 0) continue;
+        const Tipp t = Frage(spielform, steine, rest, abbruch);
+        if (t.urteil == Urteil::Loesbar) return static_cast<std::uint8_t>(c);
+        rest -= std::min(rest, t.knoten);
+        if (rest == 0 || Abgebrochen()) break;
+    }
+    return 0;
 }
 
 }  // namespace pernola

@@ -56,6 +56,13 @@ public:
     Tipp Frage(int spielform, Bitbrett steine, std::uint64_t budget = StandardBudget,
                const std::atomic<bool>* abbruch = nullptr);
 
+    // Before the first removal of a free game on layout `spielform`: a hole
+    // whose emptying leaves a board that still ends with one peg, the holes
+    // tried from the centre outwards within one budget. 0 when none is
+    // proven in time.
+    std::uint8_t ErstesLoch(int spielform, std::uint64_t budget = StandardBudget,
+                            const std::atomic<bool>* abbruch = nullptr);
+
     // Bytes held by the transposition table.
     std::size_t Speicher() const { return tabelle_.size() * sizeof(Eintrag); }
 

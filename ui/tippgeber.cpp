@@ -2,9 +2,6 @@
 
 #include <QMetaObject>
 
-#include <algorithm>
-#include <vector>
-
 namespace pernola {
 
 Tippgeber::Tippgeber(std::function<void(const Tippantwort&)> melde, std::uint64_t budget, QObject* parent)
@@ -69,30 +66,8 @@ Tippantwort Tippgeber::Rechne(const Auftrag& a) {
         antwort.tipp = loeser_->Frage(a.spielform, a.steine, budget_, &abbruch_);
         return antwort;
     }
-    // Before the first removal: the holes from the centre outwards, each
-    // asked whether the full board without it still ends with one peg.
-    const Bitlayout& b = Bitlayouts[a.spielform - 1];
-    std::vector<int> loecher;
-    for (int c = 1; c <= Lochzahl[a.spielform - 1]; ++c) loecher.push_back(c);
-    const auto abstand = [&](int c) {
-        const int bit = b.bitVon[c];
-        return std::abs(bit / 8 - 3) + std::abs(bit % 8 - 3);
-    };
-    std::stable_sort(loecher.begin(), loecher.end(), [&](int x, int y) { return abstand(x) < abstand(y); });
-    std::uint64_t rest = budget_;
-    for (const int c : loecher) {
-        const Bitbrett steine = b.maske & ~Bit(b.bitVon[c]);
-        if (Endfelder(a.spielform, steine) == 0) continue;
-        const Tipp t = loeser_->Frage(a.spielform, steine, rest, &abbruch_);
-        rest -= std::min(rest, t.knoten);
-        if (t.urteil == Urteil::Loesbar) {
-            antwort.tipp = t;
-            antwort.loch = static_cast<std::uint8_t>(c);
-            return antwort;
-        }
-        if (rest == 0 || abbruch_) break;
-    }
-    antwort.tipp = Tipp{};  // undecided: no hole proven within the budget
+    // Before the first removal: the hole to empty.
+    antwort.loch = loeser_->ErstesLoch(a.spielform, budget_, &abbruch_);
     return antwort;
 }
 

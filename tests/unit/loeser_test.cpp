@@ -200,6 +200,25 @@ TEST(Loeser, ClassicFullBoards) {
     EXPECT_GE(franzoesisch.mindestens, 2);
 }
 
+TEST(Loeser, FirstHoleOfAFreeGameKeepsOnePegReachable) {
+    // Layout 1 keeps its centre; on layout 2 the centre is ruled out by the
+    // position class, so the nearest hole that is not takes its place.
+    Loeser loeser(std::size_t{16} << 20);
+    for (int L = 1; L <= 4; ++L) {
+        const std::uint8_t loch = loeser.ErstesLoch(L);
+        ASSERT_NE(loch, 0) << "layout " << L;
+        EXPECT_EQ(loeser.Frage(L, Voll(L, loch)).urteil, Urteil::Loesbar) << "layout " << L;
+        if (L == 1) {
+            EXPECT_EQ(loch, 17);
+        }
+        if (L == 2) {
+            EXPECT_NE(loch, 19);
+        }
+    }
+    Loeser ohneBudget(std::size_t{1} << 20);
+    EXPECT_EQ(ohneBudget.ErstesLoch(4, 10), 0) << "nothing proven, nothing proposed";
+}
+
 TEST(Loeser, SmallPositionsWithKnownBest) {
     struct Fall {
         int L;
