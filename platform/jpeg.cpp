@@ -50,8 +50,8 @@ QImage DekodiereJpeg(const QByteArray& daten) {
     // picture is held whole); a picture that cannot be allocated is no
     // picture either.
     jpeg_calc_output_dimensions(&info);
-    if (!QImageIOHandler::allocateImage(QSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height)),
-                                        QImage::Format_RGB888, &bild)) {
+    const QSize groesse(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    if (!QImageIOHandler::allocateImage(groesse, QImage::Format_RGB888, &bild)) {
         jpeg_destroy_decompress(&info);
         return {};
     }
