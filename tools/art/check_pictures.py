@@ -42,6 +42,7 @@ from PIL import Image, ImageDraw
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import geometry  # noqa: E402
+from geometry import BACKGROUND, STRIPS, load_picture, name2x  # noqa: E402
 
 SEAM_LIMIT = 1.0
 COLOUR_MIN = 30.0
@@ -57,15 +58,8 @@ COVER_MIN = 0.97        # share of the doubled 1x drawn pixels the @2x frame dra
 # of the mask, row by row).
 BLAU2_MASK_SHA256 = "05fbe73948cfda9859904f6c6a61a8094b44edbf19534c71493842b244f86338"
 
-STRIPS = {1: ("Rot1", "Blau1"), 2: ("Rot2", "Blau2"), 3: ("Gelb3", "Blau3"), 4: ("Gruen", "Gelb")}
-BACKGROUND = {1: "Original1.jpg", 2: "Original2.jpg", 3: "original3.jpg", 4: "Original4.bmp"}
 MASKS = os.path.join(HERE, "masks")
 CAMERAS = os.path.join(HERE, "cameras.json")
-
-
-def name2x(name, ext=None):
-    stem, e = os.path.splitext(name)
-    return "%s@2x%s" % (stem, ext or e)
 
 
 def strip_file(name, scale):
@@ -74,13 +68,7 @@ def strip_file(name, scale):
 
 def background_file(layout, scale):
     n = BACKGROUND[layout]
-    if scale == 1:
-        return n
-    return name2x(n, ".png") if n.endswith(".bmp") else name2x(n)
-
-
-def load(path):
-    return np.asarray(Image.open(path).convert("RGB")).astype(np.int16)
+    return n if scale == 1 else name2x(n)
 
 
 # ---------------------------------------------------------------- colour
@@ -212,11 +200,11 @@ def check_layout(rep, pics, geo, layout, scale, figures):
     w, h = w0 * scale, h0 * scale
     pos = [(x * scale, y * scale) for x, y in geo["feldpos"][layout]]
     n = len(pos)
-    bg = load(os.path.join(pics, background_file(layout, scale)))
+    bg = load_picture(os.path.join(pics, background_file(layout, scale)))
     rep.require(bg.shape[:2] == (450 * scale, 600 * scale), "layout %d @%dx: background size %s" % (layout, scale, bg.shape[:2]))
     strips = []
     for name in STRIPS[layout]:
-        s = load(os.path.join(pics, strip_file(name, scale)))
+        s = load_picture(os.path.join(pics, strip_file(name, scale)))
         rep.require(s.shape[:2] == (h, w * n), "%s @%dx: strip size %s, expected %dx%d" % (name, scale, s.shape[:2][::-1], w * n, h))
         strips.append(frames(s, w, h, n))
     worst_seam, worst_cell = -1e9, 0
@@ -301,7 +289,7 @@ def check_dimples(rep, pics):
     loc, d, r, u = (np.array(cam[k]) for k in ("loc", "d", "r", "u"))
     fl = cam["f"]
     for scale in (1, 2):
-        Y = luminance(load(os.path.join(pics, background_file(1, scale))))
+        Y = luminance(load_picture(os.path.join(pics, background_file(1, scale))))
         ratios = []
         for row, col in geometry.grid_cells(1):
             hole = np.array([col - 3.0, 0.0, 3.0 - row])
@@ -341,7 +329,7 @@ def check_scales(rep, pics, geo, layout, bg1, strips1, bg2, strips2):
 
 
 def blau2_fingerprint(pics):
-    m = load(os.path.join(pics, "Blau2.bmp")).max(axis=2) > 0
+    m = load_picture(os.path.join(pics, "Blau2.bmp")).max(axis=2) > 0
     return hashlib.sha256(np.packbits(m).tobytes()).hexdigest()
 
 
@@ -350,7 +338,7 @@ def check_small(rep, pics):
     sizes.update({"Form%d.bmp" % n: (33, 34) for n in range(1, 5)})
     sizes.update({"Ueberschrift.jpg": (293, 25), "Loeschen.bmp": (32, 16)})
     for name, (w, h) in sizes.items():
-        big = name2x(name, ".png") if name.endswith(".bmp") else name2x(name)
+        big = name2x(name)
         path = os.path.join(pics, big)
         ok = os.path.exists(path)
         rep.require(ok, "%s missing" % big)
@@ -358,7 +346,7 @@ def check_small(rep, pics):
             continue
         im = Image.open(path)
         rep.require(im.size == (2 * w, 2 * h), "%s is %dx%d, expected %dx%d" % (big, *im.size, 2 * w, 2 * h))
-        small = load(os.path.join(pics, name)).astype(float)
+        small = load_picture(os.path.join(pics, name)).astype(float)
         half = np.asarray(im.convert("RGB").resize((w, h), Image.BOX)).astype(float)
         rep.require(np.abs(half - small).mean() <= 8.0, "%s does not show what %s shows" % (big, name))
 

@@ -27,19 +27,14 @@ import numpy as np
 from PIL import Image
 
 import geometry
+from geometry import BACKGROUND, STRIPS, load_picture, name2x
 
 THRESHOLD = 3      # a channel differing by more than this is part of the peg
 GROW = 2           # board margin around the peg, pixels at 1x
-STRIPS = {1: ("Rot1", "Blau1"), 2: ("Rot2", "Blau2"), 3: ("Gelb3", "Blau3"), 4: ("Gruen", "Gelb")}
-BACKGROUND = {1: "Original1.jpg", 2: "Original2.jpg", 3: "original3.jpg", 4: "Original4.bmp"}
 THUMB = {n: "Bild%d.jpg" % n for n in range(1, 5)}
 # On layout 4 the pegs are drawn on a black screen: black there is meant to
 # be transparent, so it is kept black.
 KEEP_BLACK = {4}
-
-
-def load(path):
-    return np.asarray(Image.open(path).convert("RGB")).astype(np.int16)
 
 
 def halve(img):
@@ -47,11 +42,6 @@ def halve(img):
     h, w = img.shape[0] // 2, img.shape[1] // 2
     q = img[:2 * h, :2 * w].astype(np.int32).reshape(h, 2, w, 2, 3).sum(axis=(1, 3))
     return ((q + 2) // 4).astype(np.int16)
-
-
-def name2x(name, ext=None):
-    stem, e = os.path.splitext(name)
-    return "%s@2x%s" % (stem, ext or e)
 
 
 def dilate(mask, r):
@@ -89,18 +79,18 @@ def save_jpeg(img, path, quality=92):
 
 def cut(work, out, layout):
     d = os.path.join(work, "L%d" % layout)
-    bg2 = load(os.path.join(d, "bg.png"))
+    bg2 = load_picture(os.path.join(d, "bg.png"))
     # the peg renders cover only the pegs' region; elsewhere they are bg
     x0, y0, x1, y1 = geometry.peg_region(layout, 2)
     renders2 = {}
     for k in (1, 2):
         for g in range(4):
             r = bg2.copy()
-            r[y0:y1, x0:x1] = load(os.path.join(d, "peg_c%d_g%d.png" % (k, g)))[y0:y1, x0:x1]
+            r[y0:y1, x0:x1] = load_picture(os.path.join(d, "peg_c%d_g%d.png" % (k, g)))[y0:y1, x0:x1]
             renders2[(k, g)] = r
     fixed = None
     if layout == 2 and os.path.exists(os.path.join(out, "Blau2.bmp")):
-        fixed = load(os.path.join(out, "Blau2.bmp")).max(axis=2) > 0
+        fixed = load_picture(os.path.join(out, "Blau2.bmp")).max(axis=2) > 0
     drawn = cut_scale(out, layout, 1, halve(bg2), {k: halve(v) for k, v in renders2.items()}, fixed)
     # At double size a frame draws at least what its 1x frame draws, doubled.
     doubled = [np.repeat(np.repeat(m, 2, axis=0), 2, axis=1) for m in drawn]
@@ -191,7 +181,7 @@ def cut_scale(out, layout, scale, bg, renders, fixed, cover=None):
         if scale == 1:
             bgimg.save(os.path.join(out, name))
         else:
-            bgimg.save(os.path.join(out, name2x(name, ".png")), optimize=True)
+            bgimg.save(os.path.join(out, name2x(name)), optimize=True)
     else:
         save_jpeg(bgimg, os.path.join(out, name if scale == 1 else name2x(name)))
 

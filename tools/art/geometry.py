@@ -11,6 +11,24 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.abspath(os.path.join(HERE, "..", ".."))
 HEADER = os.path.join(REPO, "game", "brettgeometrie.h")
 
+# The peg strips (plain, selected) and the background of every layout.
+STRIPS = {1: ("Rot1", "Blau1"), 2: ("Rot2", "Blau2"), 3: ("Gelb3", "Blau3"), 4: ("Gruen", "Gelb")}
+BACKGROUND = {1: "Original1.jpg", 2: "Original2.jpg", 3: "original3.jpg", 4: "Original4.bmp"}
+
+
+def name2x(name):
+    """The double-size picture of a name, as the game loads it: @2x before
+    the extension, and a .bmp kept as .png."""
+    stem, ext = os.path.splitext(name)
+    return stem + "@2x" + (".png" if ext == ".bmp" else ext)
+
+
+def load_picture(path):
+    """A picture as an array of RGB rows, in int16 for arithmetic."""
+    import numpy as np
+    from PIL import Image
+    return np.asarray(Image.open(path).convert("RGB")).astype(np.int16)
+
 # Holes per board row, each row centred in the 7 x 7 grid.
 ROW_LENGTHS = {
     1: (3, 3, 7, 7, 7, 3, 3),

@@ -17,13 +17,8 @@ from PIL import Image
 import geometry
 
 PICS = os.path.join(geometry.REPO, "assets", "pictures")
-FILES = {1: ("Original1.jpg", "Rot1.bmp", "Blau1.bmp"), 2: ("Original2.jpg", "Rot2.bmp", "Blau2.bmp"),
-         3: ("original3.jpg", "Gelb3.bmp", "Blau3.bmp"), 4: ("Original4.bmp", "Gruen.bmp", "Gelb.bmp")}
-
-
-def name2x(name):
-    stem, ext = os.path.splitext(name)
-    return stem + "@2x" + (".png" if ext == ".bmp" else ext)
+FILES = {n: (geometry.BACKGROUND[n],) + tuple(s + ".bmp" for s in geometry.STRIPS[n]) for n in geometry.BACKGROUND}
+name2x = geometry.name2x
 
 
 def compose(layout, brett, scale=1, pics=PICS):
