@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "audio_intern.h"
 
@@ -32,8 +33,7 @@ Mix_Chunk* standardton = nullptr;  // built-in tone for missing files
 QByteArray StandardtonWave() {
     constexpr int rate = 22050;
     constexpr int laenge = rate * 30 / 100;  // 0.3 s
-    QByteArray pcm(laenge * 2, '\0');
-    auto* proben = reinterpret_cast<std::int16_t*>(pcm.data());
+    std::vector<std::int16_t> proben(laenge);
     const double pi = std::numbers::pi;
     for (int i = 0; i < laenge; ++i) {
         const double t = static_cast<double>(i) / rate;
@@ -43,31 +43,9 @@ QByteArray StandardtonWave() {
         huelle *= std::min(1.0, seit / 0.004);           // soft attack of each note
         huelle *= std::min(1.0, (0.3 - t) / 0.02);       // fade out to silence
         const double wert = huelle * (std::sin(2 * pi * f * t) + 0.25 * std::sin(4 * pi * f * t));
-        proben[i] = qToLittleEndian(static_cast<std::int16_t>(std::lround(wert * 0.5 * 32767 / 1.25)));
+        proben[i] = static_cast<std::int16_t>(std::lround(wert * 0.5 * 32767 / 1.25));
     }
-    QByteArray wave;
-    auto u32 = [&wave](std::uint32_t v) {
-        const auto le = qToLittleEndian(v);
-        wave.append(reinterpret_cast<const char*>(&le), 4);
-    };
-    auto u16 = [&wave](std::uint16_t v) {
-        const auto le = qToLittleEndian(v);
-        wave.append(reinterpret_cast<const char*>(&le), 2);
-    };
-    wave.append("RIFF");
-    u32(static_cast<std::uint32_t>(36 + pcm.size()));
-    wave.append("WAVEfmt ");
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    wave.append("data");
-    u32(static_cast<std::uint32_t>(pcm.size()));
-    wave.append(pcm);
-    return wave;
+    return WaveDatei(proben.data(), proben.size(), rate, 1);
 }
 
 Mix_Chunk* Standardton() {
@@ -79,6 +57,34 @@ Mix_Chunk* Standardton() {
 }
 
 }  // namespace
+
+QByteArray WaveDatei(const std::int16_t* proben, std::size_t anzahl, int frequenz, int kanaele) {
+    QByteArray wave;
+    auto u32 = [&wave](std::uint32_t v) {
+        const auto le = qToLittleEndian(v);
+        wave.append(reinterpret_cast<const char*>(&le), 4);
+    };
+    auto u16 = [&wave](std::uint16_t v) {
+        const auto le = qToLittleEndian(v);
+        wave.append(reinterpret_cast<const char*>(&le), 2);
+    };
+    const auto bytes = static_cast<std::uint32_t>(anzahl * 2);
+    wave.reserve(44 + static_cast<qsizetype>(bytes));
+    wave.append("RIFF");
+    u32(36 + bytes);
+    wave.append("WAVEfmt ");
+    u32(16);
+    u16(1);  // PCM
+    u16(static_cast<std::uint16_t>(kanaele));
+    u32(static_cast<std::uint32_t>(frequenz));
+    u32(static_cast<std::uint32_t>(frequenz * kanaele * 2));
+    u16(static_cast<std::uint16_t>(kanaele * 2));
+    u16(16);
+    wave.append("data");
+    u32(bytes);
+    for (std::size_t i = 0; i < anzahl; ++i) u16(static_cast<std::uint16_t>(proben[i]));
+    return wave;
+}
 
 bool StarteAudio() {
     if (zustand != Zustand::Unversucht) return zustand == Zustand::Offen;

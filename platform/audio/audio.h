@@ -5,9 +5,16 @@
 // audio thread.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
+
 namespace pernola::platform {
+
+// A wave file of 16-bit samples (`anzahl` of them, `kanaele` to a frame).
+QByteArray WaveDatei(const std::int16_t* proben, std::size_t anzahl, int frequenz, int kanaele);
 
 // Starts SDL's audio and opens the output, once: later calls report the
 // first result. True while an output is open.

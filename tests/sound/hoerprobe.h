@@ -11,6 +11,7 @@
 #include <QString>
 #include <QThread>
 
+#include "audio.h"
 #include "medienspieler.h"
 
 #include <algorithm>
@@ -172,31 +173,10 @@ inline QByteArray Midi(int programm, const std::vector<Note>& noten, int ende) {
 // A 16-bit mono wave file at 22.05 kHz with a steady tone.
 inline QByteArray Wave(int ms, double frequenz = 440.0) {
     const int rate = 22050;
-    const int n = rate * ms / 1000;
-    QByteArray pcm;
-    for (int i = 0; i < n; ++i) {
-        const auto wert = static_cast<std::int16_t>(std::lround(12000 * std::sin(2 * std::numbers::pi * frequenz * i / rate)));
-        pcm.append(static_cast<char>(wert & 0xFF));
-        pcm.append(static_cast<char>((wert >> 8) & 0xFF));
-    }
-    QByteArray datei;
-    auto le = [&datei](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) datei.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    datei.append("RIFF");
-    le(static_cast<std::uint32_t>(36 + pcm.size()), 4);
-    datei.append("WAVEfmt ");
-    le(16, 4);
-    le(1, 2);
-    le(1, 2);
-    le(rate, 4);
-    le(rate * 2, 4);
-    le(2, 2);
-    le(16, 2);
-    datei.append("data");
-    le(static_cast<std::uint32_t>(pcm.size()), 4);
-    datei.append(pcm);
-    return datei;
+    std::vector<std::int16_t> proben(static_cast<std::size_t>(rate * ms / 1000));
+    for (std::size_t i = 0; i < proben.size(); ++i)
+        proben[i] = static_cast<std::int16_t>(std::lround(12000 * std::sin(2 * std::numbers::pi * frequenz * i / rate)));
+    return pernola::platform::WaveDatei(proben.data(), proben.size(), rate, 1);
 }
 
 inline bool Schreibe(const QString& pfad, const QByteArray& daten) {

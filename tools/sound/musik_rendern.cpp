@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "audio.h"
 #include "midistueck.h"
 #include "synthesizer.h"
 
@@ -22,32 +23,6 @@ namespace {
 
 constexpr int Frequenz = 44100;
 constexpr int Puffer = 1024;  // frames per call, as the game's mixer asks for them
-
-void Schreibe32(QByteArray& d, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) d.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-void Schreibe16(QByteArray& d, std::uint16_t v) {
-    d.append(static_cast<char>(v & 0xFF));
-    d.append(static_cast<char>(v >> 8));
-}
-
-QByteArray Wave(const std::vector<std::int16_t>& proben) {
-    const auto bytes = static_cast<std::uint32_t>(proben.size() * 2);
-    QByteArray d("RIFF");
-    Schreibe32(d, 36 + bytes);
-    d.append("WAVEfmt ");
-    Schreibe32(d, 16);
-    Schreibe16(d, 1);
-    Schreibe16(d, 2);
-    Schreibe32(d, Frequenz);
-    Schreibe32(d, Frequenz * 4);
-    Schreibe16(d, 4);
-    Schreibe16(d, 16);
-    d.append("data");
-    Schreibe32(d, bytes);
-    for (std::int16_t p : proben) Schreibe16(d, static_cast<std::uint16_t>(p));
-    return d;
-}
 
 }  // namespace
 
@@ -89,7 +64,7 @@ int main(int argc, char** argv) {
     proben.resize(frames * 2);
 
     QFile ausgabe(QString::fromLocal8Bit(argv[2]));
-    const QByteArray wave = Wave(proben);
+    const QByteArray wave = pernola::platform::WaveDatei(proben.data(), proben.size(), Frequenz, 2);
     if (!ausgabe.open(QIODevice::WriteOnly) || ausgabe.write(wave) != wave.size() || !ausgabe.flush()) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
