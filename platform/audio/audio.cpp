@@ -153,7 +153,7 @@ Ausgabeformat AktuellesAusgabeformat() {
     Uint16 format = 0;
     int kanaele = 0;
     if (zustand != Zustand::Offen || Mix_QuerySpec(&frequenz, &format, &kanaele) == 0) return {};
-    return {frequenz, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * kanaele};
+    return {frequenz, kanaele};
 }
 
 }  // namespace pernola::platform

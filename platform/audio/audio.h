@@ -39,11 +39,11 @@ bool WaveSpielt();
 // StarteAudio opens it anew.
 void BeendeAudio();
 
-// Mixer format of the open output: sample frames per second and bytes per
-// frame; both 0 while no output is open.
+// Mixer format of the open output (16-bit samples): sample frames per second
+// and channels; both 0 while no output is open.
 struct Ausgabeformat {
     int frequenz = 0;
-    int bytesProFrame = 0;
+    int kanaele = 0;
 };
 Ausgabeformat AktuellesAusgabeformat();
 

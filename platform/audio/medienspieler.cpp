@@ -51,7 +51,7 @@ public:
         if (!soundfont || format.frequenz <= 0) return false;
         {
             std::lock_guard lock(sperre_);
-            kanaele_ = std::max(1, format.bytesProFrame / 2);  // 16-bit samples
+            kanaele_ = std::max(1, format.kanaele);
         }
         Mix_HookMusic(&Musikausgabe::Haken, this);
         lader_ = std::thread([this, pfad = *soundfont, frequenz = format.frequenz] {
