@@ -106,50 +106,10 @@ def check_effects(sound_dir, bericht):
         bericht.check(above >= END_OVER_MOVES_LU, f"{name} {above:.1f} LU over the loudest move sound (at least {END_OVER_MOVES_LU})")
 
 
-def midi_seconds(path):
-    """Playing time through the tempo map, as the game's player reads it."""
-    data = open(path, "rb").read()
-    division = int.from_bytes(data[12:14], "big")
-    pos = 14
-    tempos = {}
-    end = 0
-    while pos + 8 <= len(data):
-        length = int.from_bytes(data[pos + 4 : pos + 8], "big")
-        body = data[pos + 8 : pos + 8 + length]
-        pos += 8 + length
-        i = tick = status = 0
-        while i < len(body):
-            delta = 0
-            while True:
-                b = body[i]
-                i += 1
-                delta = (delta << 7) | (b & 0x7F)
-                if b < 0x80:
-                    break
-            tick += delta
-            b = body[i]
-            if b == 0xFF:
-                kind, size = body[i + 1], body[i + 2]
-                if kind == 0x51:
-                    tempos[tick] = int.from_bytes(body[i + 3 : i + 6], "big")
-                if kind == 0x2F:
-                    break
-                i += 3 + size
-            elif b in (0xF0, 0xF7):
-                i += 2 + body[i + 1]
-            else:
-                if b >= 0x80:
-                    status = b
-                    i += 1
-                i += 1 if status & 0xF0 in (0xC0, 0xD0) else 2
-        end = max(end, tick)
-    seconds, last, tempo = 0.0, 0, 500000
-    for t in sorted(tempos):
-        if t >= end:
-            break
-        seconds += (t - last) * tempo / 1e6 / division
-        last, tempo = t, tempos[t]
-    return seconds + (end - last) * tempo / 1e6 / division
+def pass_seconds(renderer, midi_path):
+    """Playing time of one pass, as the game's player reads the piece."""
+    result = subprocess.run([renderer, "--dauer", midi_path], check=True, capture_output=True, text=True)
+    return float(result.stdout)
 
 
 def render(renderer, midi_path, wav_path, seconds):
@@ -182,7 +142,7 @@ def loudest_mix(music, effect, rate, start, end):
 def check_music(number, sound_dir, renderer, render_dir, bericht):
     name = f"Sound{number}.mid"
     path = os.path.join(sound_dir, name)
-    seconds = midi_seconds(path)
+    seconds = pass_seconds(renderer, path)
     out = os.path.join(render_dir, f"Sound{number}.wav")
     print(f"{name}: {seconds:.1f} s a pass")
     render(renderer, path, out, 2 * seconds + 5)

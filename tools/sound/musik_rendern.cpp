@@ -5,6 +5,8 @@
 // Usage: pernola_musik_rendern FILE.mid OUT.wav SECONDS
 // Writes 16-bit stereo at 44.1 kHz with the SoundFont the game would use,
 // and prints the SoundFont, its loading time and the rendering speed.
+//        pernola_musik_rendern --dauer FILE.mid
+// Prints the seconds of one pass, as the game's player reads the piece.
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -27,19 +30,25 @@ constexpr int Puffer = 1024;  // frames per call, as the game's mixer asks for t
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s FILE.mid OUT.wav SECONDS\n", argv[0]);
+    const bool nurDauer = argc == 3 && std::strcmp(argv[1], "--dauer") == 0;
+    if (argc != 4 && !nurDauer) {
+        std::fprintf(stderr, "usage: %s FILE.mid OUT.wav SECONDS\n       %s --dauer FILE.mid\n", argv[0], argv[0]);
         return 2;
     }
-    QFile eingabe(QString::fromLocal8Bit(argv[1]));
+    const char* midi = nurDauer ? argv[2] : argv[1];
+    QFile eingabe(QString::fromLocal8Bit(midi));
     if (!eingabe.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "cannot read %s\n", midi);
         return 1;
     }
     auto stueck = pernola::platform::LiesMidiStueck(eingabe.readAll());
     if (!stueck) {
-        std::fprintf(stderr, "%s is no Standard MIDI File\n", argv[1]);
+        std::fprintf(stderr, "%s is no Standard MIDI File\n", midi);
         return 1;
+    }
+    if (nurDauer) {
+        std::printf("%.9f\n", stueck->sekunden);
+        return 0;
     }
     const auto soundfont = pernola::platform::SoundFontPfad();
     if (!soundfont) {
