@@ -154,7 +154,8 @@ int main(int argc, char** argv) {
     }
     double schalten = 0;
     ablauf.Dazu(100, [&] {
-        schalten = wachhund.Abschnitt();
+        // With a single round, that round is the first one.
+        (runden == 1 ? erste : schalten) = wachhund.Abschnitt();
         haupt.SoundAn->trigger();
     });
     for (int i = 0; i < runden; ++i) {
