@@ -53,26 +53,20 @@ int Endklasse(const std::array<Bitbrett, 3>& klassen, Bitbrett steine, int n) {
     }
 }
 
-// Bit planes of the grid distance |row - 3| + |column - 3| from the centre.
+// The grid distance |row - 3| + |column - 3| of a cell from the centre.
+constexpr int Abstand(int z, int s) { return (z > 3 ? z - 3 : 3 - z) + (s > 3 ? s - 3 : 3 - s); }
+
+// Bit planes of that distance.
 constexpr std::array<Bitbrett, 3> BaueAbstandsebenen() {
     std::array<Bitbrett, 3> e{};
     for (int z = 0; z < Rastergroesse; ++z)
-        for (int s = 0; s < Rastergroesse; ++s) {
-            const int abstand = (z > 3 ? z - 3 : 3 - z) + (s > 3 ? s - 3 : 3 - s);
+        for (int s = 0; s < Rastergroesse; ++s)
             for (int stufe = 0; stufe < 3; ++stufe)
-                if ((abstand >> stufe & 1) != 0) e[stufe] |= Bit(Bitnummer(z, s));
-        }
+                if ((Abstand(z, s) >> stufe & 1) != 0) e[stufe] |= Bit(Bitnummer(z, s));
     return e;
 }
 
 inline constexpr std::array<Bitbrett, 3> Abstandsebenen = BaueAbstandsebenen();
-
-// The grid distance of bit `bit` from the centre.
-int Abstand(int bit) {
-    int a = 0;
-    for (int stufe = 0; stufe < 3; ++stufe) a |= static_cast<int>((Abstandsebenen[stufe] >> bit) & 1) << stufe;
-    return a;
-}
 
 Bitbrett Nachfolger(Bitbrett steine, int bit, int d) {
     return steine ^ (Bit(bit) | Bit(bit + d) | Bit(bit + 2 * d));
@@ -441,8 +435,11 @@ std::uint8_t Loeser::ErstesLoch(int spielform, std::uint64_t budget, const std::
     const Bitlayout& b = Bitlayouts[spielform - 1];
     std::vector<int> loecher;
     for (int c = 1; c <= Lochzahl[spielform - 1]; ++c) loecher.push_back(c);
-    std::stable_sort(loecher.begin(), loecher.end(),
-                     [&](int x, int y) { return Abstand(b.bitVon[x]) < Abstand(b.bitVon[y]); });
+    const auto abstand = [spielform](int c) {
+        const Rasterplatz p = PlatzVon(spielform, c);
+        return Abstand(p.zeile, p.spalte);
+    };
+    std::stable_sort(loecher.begin(), loecher.end(), [&](int x, int y) { return abstand(x) < abstand(y); });
     std::uint64_t rest = budget;
     for (const int c : loecher) {
         const Bitbrett steine = b.maske & ~Bit(b.bitVon[c]);
