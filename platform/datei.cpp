@@ -3,10 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
@@ -14,13 +18,22 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(Q_OS_LINUX)
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/xattr.h>
+#endif
 #else
+#include <QLockFile>
 #include <QSaveFile>
 #endif
 
 namespace pernola::platform {
 
 namespace {
+
+// How long a save waits for another program's save of the same file.
+constexpr auto Sperrfrist = std::chrono::seconds(5);
 
 // The file a path stands for: a symbolic link is followed to its target,
 // which is replaced, not the link.
@@ -106,37 +119,189 @@ int OeffneRegulaer(const QByteArray& name, int modus) {
     return fd;
 }
 
-// Flushes a directory entry (a rename) to the disk, where the system allows.
-void SichereVerzeichnis(const QString& verzeichnis) {
-    const int fd = ::open(QFile::encodeName(verzeichnis).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Flushes a directory entry (a new name) to the disk, where the system allows.
+void SichereVerzeichnis(const QString& datei) {
+    const QByteArray verzeichnis = QFile::encodeName(QFileInfo(datei).absolutePath());
+    const int fd = ::open(verzeichnis.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
 
-// Rewrites an existing regular file in place and restores its old bytes if
-// anything fails on the way.
-bool UeberschreibeAnOrt(const QByteArray& name, const QByteArray& inhalt) {
-    const int fd = OeffneRegulaer(name, O_RDWR);
-    if (fd < 0) return false;
-    struct stat info{};
-    if (::fstat(fd, &info) != 0) {
-        ::close(fd);
-        return false;
+bool GleicheDatei(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Takes the exclusive lock on an open file. False when another program holds
+// it longer than Sperrfrist; a file system without locks is saved without.
+bool Sperre(int fd) {
+    const auto ende = std::chrono::steady_clock::now() + Sperrfrist;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return true;
+        if (std::chrono::steady_clock::now() >= ende) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    const QByteArray alt = LiesAb(fd, std::min<qint64>(info.st_size, inhalt.size()));
-    bool gut = static_cast<qint64>(alt.size()) == std::min<qint64>(info.st_size, inhalt.size()) &&
-               SchreibeGanz(fd, inhalt, 0) && ::fsync(fd) == 0 &&
-               OhneUnterbrechung([&] { return ::ftruncate(fd, static_cast<off_t>(inhalt.size())); }) == 0;
-    if (!gut && static_cast<qint64>(alt.size()) == std::min<qint64>(info.st_size, inhalt.size())) {
+}
+
+// Makes a new, empty temporary file beside `ziel` and locks it, so that the
+// clean-up at a start leaves it alone; its name goes to `name`. -1 with errno
+// set when the directory allows no new file.
+int NeueZwischendatei(const QString& ziel, QByteArray& name) {
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        name = QFile::encodeName(Zufallsname(ziel));
+        const int fd = OhneUnterbrechung([&] {
+            return ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        });
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        OhneUnterbrechung([&] { return ::flock(fd, LOCK_EX); });
+        // Another game's start may have taken it for a leftover and removed it
+        // before the lock was ours.
+        struct stat offen{};
+        struct stat benannt{};
+        if (::fstat(fd, &offen) == 0 && ::stat(name.constData(), &benannt) == 0 && GleicheDatei(offen, benannt))
+            return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+#if defined(Q_OS_LINUX)
+
+// A file's extended attributes (ACLs among them), names and values, sorted;
+// none where the file system has none, nothing where they cannot be read.
+std::optional<QList<QByteArray>> ErweiterteAttribute(int fd) {
+    ssize_t groesse = ::flistxattr(fd, nullptr, 0);
+    if (groesse < 0) return errno == ENOTSUP ? std::optional(QList<QByteArray>{}) : std::nullopt;
+    QByteArray namen(static_cast<qsizetype>(groesse), Qt::Uninitialized);
+    groesse = ::flistxattr(fd, namen.data(), static_cast<size_t>(namen.size()));
+    if (groesse < 0) return std::nullopt;
+    namen.truncate(groesse);
+    QList<QByteArray> attribute;
+    for (const QByteArray& name : namen.split('\0')) {
+        if (name.isEmpty()) continue;
+        ssize_t laenge = ::fgetxattr(fd, name.constData(), nullptr, 0);
+        if (laenge < 0) return std::nullopt;
+        QByteArray wert(static_cast<qsizetype>(laenge), Qt::Uninitialized);
+        laenge = ::fgetxattr(fd, name.constData(), wert.data(), static_cast<size_t>(wert.size()));
+        if (laenge < 0) return std::nullopt;
+        attribute.append(name + '\0' + wert.left(laenge));
+    }
+    std::sort(attribute.begin(), attribute.end());
+    return attribute;
+}
+
+// The inode flags a user can set (chattr), 0 where the file system has none.
+int Inodeflags(int fd) {
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) return 0;
+    return flags & (FS_FL_USER_MODIFIABLE | FS_NOCOW_FL);
+}
+
+#endif
+
+// Whether the new file `neu` can take the place of the open file `alt`
+// without changing anything of it but its bytes: it is given the old file's
+// owner, group and mode, and must then match it there, in its extended
+// attributes and in its inode flags.
+bool KannErsetzen(int alt, const struct stat& altInfo, int neu) {
+    struct stat info{};
+    if (::fstat(neu, &info) != 0) return false;
+    if ((info.st_uid != altInfo.st_uid || info.st_gid != altInfo.st_gid) &&
+        ::fchown(neu, altInfo.st_uid, altInfo.st_gid) != 0)
+        return false;
+    if (::fchmod(neu, altInfo.st_mode & 07777) != 0 || ::fstat(neu, &info) != 0) return false;
+    if (info.st_uid != altInfo.st_uid || info.st_gid != altInfo.st_gid || info.st_mode != altInfo.st_mode)
+        return false;
+#if defined(Q_OS_LINUX)
+    const auto alteAttribute = ErweiterteAttribute(alt);
+    const auto neueAttribute = ErweiterteAttribute(neu);
+    if (!alteAttribute || alteAttribute != neueAttribute) return false;
+    return Inodeflags(alt) == Inodeflags(neu);
+#else
+    Q_UNUSED(alt);
+    return true;
+#endif
+}
+
+// Rewrites the open file in place and puts its old bytes back if anything
+// fails on the way.
+bool UeberschreibeAnOrt(int fd, const struct stat& info, const QByteArray& inhalt) {
+    const qint64 gemeinsam = std::min<qint64>(info.st_size, inhalt.size());
+    const QByteArray alt = LiesAb(fd, gemeinsam);
+    if (alt.size() != gemeinsam) return false;
+    const bool gut = SchreibeGanz(fd, inhalt, 0) && ::fsync(fd) == 0 &&
+                     OhneUnterbrechung([&] { return ::ftruncate(fd, static_cast<off_t>(inhalt.size())); }) == 0;
+    if (!gut) {
         // Only bytes that were there before are written back: that needs no
         // new room on the disk.
         SchreibeGanz(fd, alt, 0);
         if (info.st_size < inhalt.size()) ::ftruncate(fd, info.st_size);
         ::fsync(fd);
     }
-    if (::close(fd) != 0) gut = false;
     return gut;
+}
+
+// Puts `inhalt` in place of the open, locked file `fd`, whose name is `ziel`.
+bool Ersetze(int fd, const struct stat& info, const QString& ziel, const QByteArray& inhalt) {
+    // A file of several names is written in place, so that every name sees
+    // the new bytes.
+    if (info.st_nlink == 1) {
+        QByteArray zwischenname;
+        const int neu = NeueZwischendatei(ziel, zwischenname);
+        if (neu < 0) {
+            // Where the directory allows no new file, the file itself may
+            // still be written.
+            if (errno != EACCES && errno != EPERM) return false;
+        } else if (KannErsetzen(fd, info, neu)) {
+            const bool gut = SchreibeGanz(neu, inhalt, 0) && ::fsync(neu) == 0 &&
+                             ::rename(zwischenname.constData(), QFile::encodeName(ziel).constData()) == 0;
+            if (gut) {
+                SichereVerzeichnis(ziel);
+            } else {
+                ::unlink(zwischenname.constData());
+            }
+            // After fsync the bytes are on the disk; closing cannot lose them.
+            ::close(neu);
+            return gut;
+        } else {
+            ::unlink(zwischenname.constData());
+            ::close(neu);
+        }
+    }
+    return UeberschreibeAnOrt(fd, info, inhalt);
+}
+
+enum class Anlage { Gelungen, Fehlgeschlagen, SchonDa };
+
+// Makes the missing file `ziel` with `inhalt`: the bytes reach the disk in a
+// temporary file, which then takes the name, unless another program has
+// made a file of that name meanwhile.
+Anlage LegeAn(const QString& ziel, const QByteArray& inhalt) {
+    QByteArray zwischenname;
+    const int fd = NeueZwischendatei(ziel, zwischenname);
+    if (fd < 0) return Anlage::Fehlgeschlagen;
+    const QByteArray zielname = QFile::encodeName(ziel);
+    Anlage ergebnis = Anlage::Fehlgeschlagen;
+    if (SchreibeGanz(fd, inhalt, 0) && ::fsync(fd) == 0) {
+        // A second name never replaces a file; a file system without them
+        // takes a rename.
+        if (::link(zwischenname.constData(), zielname.constData()) == 0) {
+            ergebnis = Anlage::Gelungen;
+        } else if (errno == EEXIST) {
+            ergebnis = Anlage::SchonDa;
+        } else if (::rename(zwischenname.constData(), zielname.constData()) == 0) {
+            ergebnis = Anlage::Gelungen;
+            zwischenname.clear();
+        }
+    }
+    if (!zwischenname.isEmpty()) ::unlink(zwischenname.constData());
+    if (ergebnis == Anlage::Gelungen) SichereVerzeichnis(ziel);
+    ::close(fd);
+    return ergebnis;
 }
 
 }  // namespace
@@ -151,45 +316,43 @@ bool LiesDateianfang(const QString& pfad, qint64 anzahl, QByteArray& ziel) {
     return true;
 }
 
-bool ErsetzeDatei(const QString& pfad, const QByteArray& inhalt) {
-    const QString ziel = Zieldatei(pfad);
-    const QByteArray zielname = QFile::encodeName(ziel);
-    struct stat alt{};
-    const bool vorhanden = ::stat(zielname.constData(), &alt) == 0;
-    if (vorhanden && !S_ISREG(alt.st_mode)) return false;
-
-    int fd = -1;
-    int fehler = 0;
-    QByteArray zwischenname;
-    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
-        zwischenname = QFile::encodeName(Zufallsname(ziel));
-        fd = OhneUnterbrechung([&] {
-            return ::open(zwischenname.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        });
-        fehler = errno;
-        if (fd < 0 && fehler != EEXIST) break;
+bool AendereDatei(const QString& pfad, qint64 anzahl,
+                  const std::function<QByteArray(const QByteArray& bisher)>& aenderung) {
+    const QByteArray name = QFile::encodeName(pfad);
+    // Another round only where another program's save came in between.
+    for (int runde = 0; runde < 20; ++runde) {
+        const QString ziel = Zieldatei(pfad);
+        const QByteArray zielname = QFile::encodeName(ziel);
+        struct stat vorher{};
+        if (::stat(zielname.constData(), &vorher) != 0) {
+            if (errno != ENOENT) return false;
+            const Anlage anlage = LegeAn(ziel, aenderung(QByteArray()));
+            if (anlage == Anlage::SchonDa) continue;
+            return anlage == Anlage::Gelungen;
+        }
+        if (!S_ISREG(vorher.st_mode)) return false;
+        // The open that writing the file would make is the test of the right
+        // to write it, and what is written goes to the file it opened.
+        const int fd = OhneUnterbrechung(
+            [&] { return ::open(name.constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
+        if (fd < 0) {
+            if (errno == ENOENT) continue;
+            return false;
+        }
+        struct stat info{};
+        struct stat jetzt{};
+        bool gut = false;
+        bool nochmal = false;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && Sperre(fd)) {
+            // A save that held the lock before may have given the name to a
+            // new file.
+            nochmal = ::stat(zielname.constData(), &jetzt) != 0 || !GleicheDatei(info, jetzt);
+            if (!nochmal && ::fstat(fd, &info) == 0) gut = Ersetze(fd, info, ziel, aenderung(LiesAb(fd, anzahl)));
+        }
+        ::close(fd);
+        if (!nochmal) return gut;
     }
-    if (fd < 0) {
-        // No new file may be made in the directory; the file itself may still
-        // be writable.
-        const bool verweigert = fehler == EACCES || fehler == EPERM;
-        return verweigert && vorhanden && UeberschreibeAnOrt(zielname, inhalt);
-    }
-    // Held until the file has its final name, so a start meanwhile leaves it
-    // alone.
-    ::flock(fd, LOCK_EX);
-    bool gut = SchreibeGanz(fd, inhalt, 0);
-    if (gut && vorhanden) ::fchmod(fd, alt.st_mode & 07777);
-    gut = gut && ::fsync(fd) == 0;
-    gut = gut && ::rename(zwischenname.constData(), zielname.constData()) == 0;
-    // After fsync the bytes are on the disk; closing cannot lose them.
-    ::close(fd);
-    if (!gut) {
-        ::unlink(zwischenname.constData());
-        return false;
-    }
-    SichereVerzeichnis(QFileInfo(ziel).absolutePath());
-    return true;
+    return false;
 }
 
 void RaeumeZwischendateienAuf(const QString& pfad) {
@@ -224,9 +387,21 @@ bool LiesDateianfang(const QString& pfad, qint64 anzahl, QByteArray& ziel) {
     return true;
 }
 
-bool ErsetzeDatei(const QString& pfad, const QByteArray& inhalt) {
+bool AendereDatei(const QString& pfad, qint64 anzahl,
+                  const std::function<QByteArray(const QByteArray& bisher)>& aenderung) {
     const QFileInfo info(Zieldatei(pfad));
     if (info.exists() && !info.isFile()) return false;
+    // Another program's save of the same file waits for this one. Where no
+    // lock file may be made, the file is saved without.
+    QLockFile sperre(info.filePath() + QStringLiteral(".sperre"));
+    if (!sperre.tryLock(std::chrono::duration_cast<std::chrono::milliseconds>(Sperrfrist)) &&
+        sperre.error() == QLockFile::LockFailedError)
+        return false;
+    QByteArray bisher;
+    QFile alt(info.filePath());
+    if (alt.open(QIODevice::ReadOnly)) bisher = alt.read(anzahl);
+    alt.close();
+    const QByteArray inhalt = aenderung(bisher);
     QSaveFile datei(info.filePath());
     if (!datei.open(QIODevice::WriteOnly)) return false;
     // The bytes must reach the disk before the old file is given up.
@@ -241,5 +416,9 @@ bool ErsetzeDatei(const QString& pfad, const QByteArray& inhalt) {
 void RaeumeZwischendateienAuf(const QString&) {}
 
 #endif
+
+bool ErsetzeDatei(const QString& pfad, const QByteArray& inhalt) {
+    return AendereDatei(pfad, 0, [&](const QByteArray&) { return inhalt; });
+}
 
 }  // namespace pernola::platform

@@ -10,12 +10,18 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <iostream>
+#include <string>
 
 namespace pernola::test {
 namespace {
@@ -309,6 +315,147 @@ TEST_F(BestenDateiTest, SaveFailsWithoutTouchingWhatIsThere) {
     AlsBenutzer([] { EXPECT_FALSE(SchreibeBestendatei(QString::fromLatin1(Bestendatei), AusBytes(Muster))); });
     EXPECT_EQ(Lies(), alt);
     EXPECT_EQ(Eintraege(), QStringList{QString::fromLatin1(Bestendatei)});
+}
+
+// Sets and clears inode flags (as chattr does); false, with errno, where the
+// file system or the caller may not.
+bool AendereAttribute(const QByteArray& name, int setzen, int nehmen) {
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool gut = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = (flags | setzen) & ~nehmen;
+    gut = gut && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    const int fehler = errno;
+    ::close(fd);
+    errno = fehler;
+    return gut;
+}
+
+// What a file is besides its bytes, as text: owner, group, mode, number of
+// names, extended attributes (ACLs among them) and inode flags.
+std::string Huelle(const QByteArray& name) {
+    struct stat info{};
+    if (::stat(name.constData(), &info) != 0) return "missing";
+    std::string text = "owner " + std::to_string(info.st_uid) + ":" + std::to_string(info.st_gid) + " mode " +
+                       std::to_string(info.st_mode) + " names " + std::to_string(info.st_nlink);
+    char liste[4096];
+    const ssize_t laenge = ::listxattr(name.constData(), liste, sizeof liste);
+    for (ssize_t i = 0; i < laenge; i += static_cast<ssize_t>(std::strlen(liste + i)) + 1) {
+        char wert[4096];
+        const ssize_t n = ::getxattr(name.constData(), liste + i, wert, sizeof wert);
+        text += std::string(" ") + (liste + i) + "=" + QByteArray(wert, n > 0 ? n : 0).toHex().toStdString();
+    }
+    int flags = 0;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::ioctl(fd, FS_IOC_GETFLAGS, &flags);
+        ::close(fd);
+    }
+    return text + " flags " + std::to_string(flags);
+}
+
+// In the player's own folder, where the user may make, rename and remove
+// files, a save refuses wherever opening the file for writing would, and the
+// file stays as it was.
+TEST_F(BestenDateiTest, SaveRefusesWhereOpeningTheFileForWritingWould) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to hand files and the folder to another user";
+    ASSERT_NO_FATAL_FAILURE(FuerDenBenutzer());
+    const QString datei = QString::fromLatin1(Bestendatei);
+    struct Fall {
+        const char* was;
+        const char* echt;  // the file: PERNOLA.DAT, or what a link of that name points to
+        mode_t modus;
+        uid_t besitzer;
+        int attribut;  // an inode flag, or 0
+    };
+    const Fall faelle[] = {
+        {"own file of mode 0444", Bestendatei, 0444, Benutzer, 0},
+        {"another user's file of mode 0644", Bestendatei, 0644, 0, 0},
+        {"link to an own file of mode 0444", "liste.dat", 0444, Benutzer, 0},
+        {"immutable file", Bestendatei, 0666, Benutzer, FS_IMMUTABLE_FL},
+        {"append-only file", Bestendatei, 0666, Benutzer, FS_APPEND_FL},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const QByteArray echt(f.echt);
+        Schreibe(Muster, f.echt);
+        const bool verweis = echt != Bestendatei;
+        if (verweis) {
+            ASSERT_TRUE(QFile::link(QString::fromLatin1(f.echt), datei));
+        }
+        ASSERT_EQ(::chown(echt.constData(), f.besitzer, f.besitzer), 0);
+        ASSERT_EQ(::chmod(echt.constData(), f.modus), 0);
+        const auto aufraeumen = [&] {
+            if (f.attribut != 0) AendereAttribute(echt, 0, f.attribut);
+            QFile::remove(datei);
+            QFile::remove(QString::fromLatin1(f.echt));
+        };
+        if (f.attribut != 0 && !AendereAttribute(echt, f.attribut, 0)) {
+            std::cout << "not checked: " << f.was << ": this file system takes no such attribute ("
+                      << std::strerror(errno) << ")\n";
+            aufraeumen();
+            continue;
+        }
+        struct stat vorher{};
+        ASSERT_EQ(::stat(echt.constData(), &vorher), 0);
+        const std::string huelle = Huelle(echt);
+        const QStringList eintraege = Eintraege();
+
+        AlsBenutzer([&] { EXPECT_FALSE(SchreibeBestendatei(datei, AusBytes(QByteArray(64, 'n')))); });
+
+        struct stat danach{};
+        ASSERT_EQ(::stat(echt.constData(), &danach), 0);
+        EXPECT_EQ(danach.st_ino, vorher.st_ino);
+        EXPECT_EQ(Huelle(echt), huelle);
+        EXPECT_EQ(Lies(f.echt).toHex().toStdString(), Muster.toHex().toStdString());
+        EXPECT_EQ(QFileInfo(datei).isSymLink(), verweis);
+        EXPECT_EQ(Eintraege(), eintraege);
+        aufraeumen();
+    }
+}
+
+// Where the save may write the file, it changes nothing of it but its bytes,
+// as a write to the open file would: every other name of the file sees them,
+// and owner, mode, extended attributes and inode flags stay.
+TEST_F(BestenDateiTest, ASaveChangesOnlyTheBytesOfTheFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to hand files and the folder to another user";
+    ASSERT_NO_FATAL_FAILURE(FuerDenBenutzer());
+    const QString datei = QString::fromLatin1(Bestendatei);
+    const QByteArray name(Bestendatei);
+    struct Fall {
+        const char* was;
+        std::function<bool()> vorbereiten;  // false: not possible on this file system
+    };
+    const Fall faelle[] = {
+        {"own file of mode 0640", [&] { return ::chmod(name.constData(), 0640) == 0; }},
+        {"a second name (hard link)", [&] { return ::link(name.constData(), "zweitname.dat") == 0; }},
+        {"another user's file open to all",
+         [&] { return ::chown(name.constData(), 0, 0) == 0 && ::chmod(name.constData(), 0666) == 0; }},
+        {"extended attribute",
+         [&] { return ::setxattr(name.constData(), "user.pernola", "Notiz", 5, 0) == 0; }},
+        {"inode flag noatime", [&] { return AendereAttribute(name, FS_NOATIME_FL, 0); }},
+    };
+    const BestenDaten neu = AusBytes(QByteArray(64, 'n'));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Schreibe(Muster);
+        ASSERT_EQ(::chown(name.constData(), Benutzer, Benutzer), 0);
+        if (!f.vorbereiten()) {
+            std::cout << "not checked: " << f.was << ": not possible on this file system ("
+                      << std::strerror(errno) << ")\n";
+        } else {
+            const std::string huelle = Huelle(name);
+            const QStringList eintraege = Eintraege();
+            AlsBenutzer([&] { EXPECT_TRUE(SchreibeBestendatei(datei, neu)); });
+            EXPECT_EQ(Lies(), AlsBytes(neu));
+            EXPECT_EQ(Huelle(name), huelle);
+            EXPECT_EQ(Eintraege(), eintraege);
+            for (const QString& anderer : eintraege) EXPECT_EQ(Lies(anderer.toLatin1().constData()), AlsBytes(neu));
+        }
+        AendereAttribute(name, 0, FS_NOATIME_FL);
+        for (const QString& eintrag : Eintraege()) QFile::remove(eintrag);
+    }
 }
 
 TEST_F(BestenDateiTest, SaveInAReadOnlyDirectoryRewritesAWritableFile) {

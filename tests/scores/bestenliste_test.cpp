@@ -487,6 +487,45 @@ TEST_F(BestenListeTest, FailedSaveReportsAnIoError) {
     EXPECT_EQ(form.Daten().Name(3), QStringLiteral("Finn"));
 }
 
+// A read-only list in the player's own folder: it is not shown, as it could
+// not be saved back, and neither an entry nor Löschen replaces it; each
+// reports the I/O error, and the file keeps its four lines.
+TEST_F(BestenListeTest, AReadOnlyListInThePlayersFolderIsNeverReplaced) {
+    const QByteArray liste = Liste({{"Anna", 1, 95}, {"Bernd", 3, 40}, {"Carl", 2, 7}, {"Dora", 4, 300}});
+    Schreibe(liste);
+    ASSERT_NO_FATAL_FAILURE(FuerDenBenutzer(Bestendatei));
+    ASSERT_TRUE(QFile::setPermissions(Datei, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    std::vector<Meldungsbild> meldungen;
+    AlsBenutzer([&] {
+        TBestenListeForm form(false);
+        for (int L = 1; L <= 4; ++L) EXPECT_EQ(form.Daten().Steine(L), 0);
+        Hauptfenster fenster;
+        BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+            QTest::keyClicks(Teil<QLineEdit>(w, "Eintrag"), QStringLiteral("Eva"));
+            FangeMeldung(meldungen);
+            Teil<QPushButton>(w, "OKButton")->click();
+        });
+        form.BewerteSpiel(Ende(1, 5, 60), fenster.Zugang());
+        BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+            FangeMeldung(meldungen);
+            Teil<QPushButton>(w, "LoescheButton")->click();
+            Teil<QPushButton>(w, "OKButton")->click();
+        });
+        form.ZeigeListe(QPoint(100, 50));
+    });
+    EXPECT_EQ(meldungen.size(), 2u);
+    for (const Meldungsbild& m : meldungen) {
+        EXPECT_EQ(m.titel, QStringLiteral("Fehler"));
+        EXPECT_EQ(m.text, EaFehler);
+        EXPECT_EQ(m.ort, QPoint(300, 230));
+    }
+    EXPECT_EQ(Lies(), liste);
+    struct stat info{};
+    ASSERT_EQ(::stat(Bestendatei, &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    EXPECT_EQ(Eintraege(), QStringList{Datei});
+}
+
 TEST_F(BestenListeTest, DamagedLengthByteShowsTwelveCharacters) {
     QByteArray beschaedigt = Liste({{"", 0, 0}, {"ABCDEFGHIJKL", 6, 60}, {"xyz", 2, 5}});
     beschaedigt[13] = static_cast<char>(200);

@@ -68,18 +68,34 @@ inline BestenDaten AusBytes(const QByteArray& b) {
     return BestenDaten(bytes);
 }
 
+// The ordinary user of AlsBenutzer ("nobody").
+inline constexpr uid_t Benutzer = 65534;
+
 // Runs `schritt` with the rights of an ordinary user. The tests run as root,
 // who may write a file whatever its mode, so a check of a read-only file or
 // directory would pass without ever reaching the failure; the effective user
-// id is lowered for the call.
+// and group ids are lowered for the call.
 inline void AlsBenutzer(const std::function<void()>& schritt) {
     if (::geteuid() != 0) {
         schritt();
         return;
     }
-    ASSERT_EQ(::seteuid(65534), 0);
+    ASSERT_EQ(::setegid(Benutzer), 0);
+    ASSERT_EQ(::seteuid(Benutzer), 0);
     schritt();
     ASSERT_EQ(::seteuid(0), 0);
+    ASSERT_EQ(::setegid(0), 0);
+}
+
+// Hands the working directory (and, if given, a file in it) to the user of
+// AlsBenutzer, as a player's own folder: new files may be made and any file
+// renamed or removed there. Without root both are the user's already.
+inline void FuerDenBenutzer(const char* datei = nullptr) {
+    if (::geteuid() != 0) return;
+    ASSERT_EQ(::chown(QFile::encodeName(QDir::currentPath()).constData(), Benutzer, Benutzer), 0);
+    if (datei != nullptr) {
+        ASSERT_EQ(::chown(datei, Benutzer, Benutzer), 0);
+    }
 }
 
 // Hands the modal window named `name` to `schritt` as soon as it is the
