@@ -130,16 +130,15 @@ void SichereVerzeichnis(const QString& datei) {
 
 bool GleicheDatei(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Takes the exclusive lock on an open file. False when another program holds
-// it longer than Sperrfrist; a file system without locks is saved without.
-bool Sperre(int fd) {
-    const auto ende = std::chrono::steady_clock::now() + Sperrfrist;
+// Takes the exclusive lock on an open file. False when another program still
+// holds it at `ende`; a file system without locks is saved without.
+bool Sperre(int fd, std::chrono::steady_clock::time_point ende) {
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) return true;
         if (std::chrono::steady_clock::now() >= ende) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
@@ -320,7 +319,8 @@ bool AendereDatei(const QString& pfad, qint64 anzahl,
                   const std::function<QByteArray(const QByteArray& bisher)>& aenderung) {
     const QByteArray name = QFile::encodeName(pfad);
     // Another round only where another program's save came in between.
-    for (int runde = 0; runde < 20; ++runde) {
+    const auto ende = std::chrono::steady_clock::now() + Sperrfrist;
+    while (std::chrono::steady_clock::now() < ende) {
         const QString ziel = Zieldatei(pfad);
         const QByteArray zielname = QFile::encodeName(ziel);
         struct stat vorher{};
@@ -343,7 +343,7 @@ bool AendereDatei(const QString& pfad, qint64 anzahl,
         struct stat jetzt{};
         bool gut = false;
         bool nochmal = false;
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && Sperre(fd)) {
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && Sperre(fd, ende)) {
             // A save that held the lock before may have given the name to a
             // new file.
             nochmal = ::stat(zielname.constData(), &jetzt) != 0 || !GleicheDatei(info, jetzt);

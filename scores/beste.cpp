@@ -253,6 +253,7 @@ void TBestenListeForm::Neueintrag() {
 void TBestenListeForm::OKButtonClick() {
     if (EintragAktiv_) {
         BestenDaten_.SetzeName(Spielform_, Eintrag->text().left(BestenDaten::Namenslaenge));
+        Offen_.Eintrag(Spielform_);
         SaveListe();
     }
     accept();
@@ -260,6 +261,7 @@ void TBestenListeForm::OKButtonClick() {
 
 void TBestenListeForm::LoescheButtonClick() {
     BestenDaten_.LoescheZeilen();
+    Offen_.Loeschen();
     SaveListe();
     ShowListe();
 }
@@ -273,7 +275,11 @@ void TBestenListeForm::SaveListe() {
     }
     // The user's data folder is made at the first save.
     QDir().mkpath(QFileInfo(Datei_).absolutePath());
-    if (!SchreibeBestendatei(Datei_, BestenDaten_)) {
+    // Only this game's changes are saved, into the list as the file holds it
+    // now, which then is the list shown.
+    if (SpeichereAenderungen(Datei_, BestenDaten_, Offen_)) {
+        Offen_ = {};
+    } else {
         ZeigeMeldung(QStringLiteral("Bestenliste konnte nicht gespeichert werden.\r"
                                     "Es ist ein E/A - Fehler aufgetreten."),
                      Meldungsart::Fehler, x() + 20, y() + 60);

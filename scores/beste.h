@@ -91,6 +91,9 @@ private:
     void FormShow();
 
     BestenDaten BestenDaten_;
+    // What the next save carries: the changes since the last one that
+    // succeeded.
+    Aenderungen Offen_;
     bool EintragAktiv_ = false;
     bool CDStart_ = false;
     QString Datei_;

@@ -81,20 +81,60 @@ void BestenDaten::LoescheZeilen() {
     }
 }
 
+void BestenDaten::UebernimmZeile(int L, const BestenDaten& von) {
+    bytes_[NamensOffset(L)] = von.bytes_[NamensOffset(L)];
+    for (int i = 1; i <= von.NamensLaenge(L); ++i) bytes_[NamensOffset(L) + i] = von.bytes_[NamensOffset(L) + i];
+    SetzeSteine(L, von.bytes_[SteineOffset(L)]);
+    SetzeZeit(L, static_cast<std::uint16_t>(von.Zeit(L)));
+}
+
+namespace {
+
+QByteArray Datei(const BestenDaten& daten) {
+    return QByteArray(reinterpret_cast<const char*>(daten.Roh().data()), BestenDaten::Groesse);
+}
+
+BestenDaten Satz(const QByteArray& datei) {
+    BestenDaten::Bytes bytes{};
+    std::copy(datei.cbegin(), datei.cbegin() + BestenDaten::Groesse, bytes.begin());
+    return BestenDaten(bytes);
+}
+
+}  // namespace
+
 bool LiesBestendatei(const QString& pfad, BestenDaten& ziel) {
     QByteArray gelesen;
     // Opening for writing too keeps a list that could not be saved back
     // (read-only file or medium) out of the game.
     if (!platform::LiesDateianfang(pfad, BestenDaten::Groesse, gelesen)) return false;
-    BestenDaten::Bytes bytes{};
-    std::copy(gelesen.cbegin(), gelesen.cend(), bytes.begin());
-    ziel = BestenDaten(bytes);
+    ziel = Satz(gelesen);
     return true;
 }
 
 bool SchreibeBestendatei(const QString& pfad, const BestenDaten& daten) {
-    const QByteArray bytes(reinterpret_cast<const char*>(daten.Roh().data()), BestenDaten::Groesse);
-    return platform::ErsetzeDatei(pfad, bytes);
+    return platform::ErsetzeDatei(pfad, Datei(daten));
+}
+
+bool SpeichereAenderungen(const QString& pfad, BestenDaten& daten, const Aenderungen& was) {
+    BestenDaten geschrieben;
+    const bool gut = platform::AendereDatei(pfad, BestenDaten::Groesse, [&](const QByteArray& bisher) {
+        if (bisher.size() < BestenDaten::Groesse) {
+            geschrieben = daten;
+            return Datei(geschrieben);
+        }
+        geschrieben = Satz(bisher);
+        if (was.Geloescht) geschrieben.LoescheZeilen();
+        for (int L = 1; L <= 4; ++L) {
+            if ((was.Zeilen & (1u << (L - 1))) == 0) continue;
+            const int S = geschrieben.Steine(L);
+            const int R = daten.Steine(L);
+            if (S == 0 || (R != 0 && Qualifiziert(R, daten.Zeit(L), S, geschrieben.Zeit(L))))
+                geschrieben.UebernimmZeile(L, daten);
+        }
+        return Datei(geschrieben);
+    });
+    if (gut) daten = geschrieben;
+    return gut;
 }
 
 void RaeumeBestendateiAuf(const QString& pfad) { platform::RaeumeZwischendateienAuf(pfad); }

@@ -51,6 +51,11 @@ public:
     // character bytes of the names stay.
     void LoescheZeilen();
 
+    // Takes the line of layout L from `von`: the name's length byte and
+    // characters, the pegs and the seconds. The rest of the name slot keeps
+    // what it held, as when a name is stored.
+    void UebernimmZeile(int L, const BestenDaten& von);
+
 private:
     // Layouts count from 1 to 4.
     static int NamensOffset(int L) { return Q_ASSERT(L >= 1 && L <= 4), 13 * (L - 1); }
@@ -84,8 +89,33 @@ bool LiesBestendatei(const QString& pfad, BestenDaten& ziel);
 // Writes the 64 bytes as the whole of file `pfad`. They go to a temporary
 // file beside it, which reaches the disk before it replaces the old file, so
 // a failure at any point, a full disk included, leaves the previous file byte
-// for byte as it was. False on any failure.
+// for byte as it was. A file that may not be opened for writing is refused
+// and left alone. False on any failure.
 bool SchreibeBestendatei(const QString& pfad, const BestenDaten& daten);
+
+// What a running game changed in its list since its last successful save.
+struct Aenderungen {
+    bool Geloescht = false;  // all four lines were cleared (Löschen)
+    unsigned Zeilen = 0;     // bit L - 1: the line of layout L holds a new entry
+
+    void Eintrag(int L) { Zeilen |= 1u << (L - 1); }
+    void Loeschen() {
+        Geloescht = true;
+        Zeilen = 0;
+    }
+};
+
+// Saves the changes `was` of `daten` into file `pfad` and nothing else, so
+// that what another running game saved meanwhile stays: under the file's
+// lock its record is read again, cleared where `was` says so, and given the
+// lines of the new entries from `daten`. A line whose result does not beat
+// the one the file holds now (by the rule of Qualifiziert; a line without
+// pegs beats only an empty one) keeps the file's. Where the file holds no
+// record (missing, or shorter than 64 bytes), all of `daten` is written, as
+// before. Writing is that of SchreibeBestendatei. On success `daten` becomes
+// the record written, so it shows what the file holds; on failure it is
+// left as it was.
+bool SpeichereAenderungen(const QString& pfad, BestenDaten& daten, const Aenderungen& was);
 
 // Removes the temporary files of saves that were killed part-way beside
 // `pfad`; saves that still run keep theirs.

@@ -1,5 +1,6 @@
 // The 64-byte record, its Windows-1252 names and the data file.
 #include "bestendaten.h"
+#include "nebenspiel.h"
 #include "testhilfe.h"
 
 #include <QFileInfo>
@@ -455,6 +456,42 @@ TEST_F(BestenDateiTest, ASaveChangesOnlyTheBytesOfTheFile) {
         }
         AendereAttribute(name, 0, FS_NOATIME_FL);
         for (const QString& eintrag : Eintraege()) QFile::remove(eintrag);
+    }
+}
+
+// Two games save their own layouts at the same time, each from the list it
+// read at its start, into a list of two other lines and into none: neither
+// ever finds its last result gone from the file, and the other lines stay.
+TEST_F(BestenDateiTest, TwoGamesSavingAtOnceKeepEachOthersLines) {
+    BestenDaten vorher;
+    vorher.SetzeName(3, QStringLiteral("Carl"));
+    vorher.SetzeSteine(3, 2);
+    vorher.SetzeZeit(3, 7);
+    vorher.SetzeName(4, QStringLiteral("Dora"));
+    vorher.SetzeSteine(4, 4);
+    vorher.SetzeZeit(4, 300);
+    for (const bool mitDatei : {true, false}) {
+        SCOPED_TRACE(mitDatei ? "two lines saved before" : "no file before");
+        QFile::remove(QString::fromLatin1(Bestendatei));
+        if (mitDatei) Schreibe(AlsBytes(vorher));
+        constexpr int Speicherungen = 60;
+        QProcess erstes;
+        QProcess zweites;
+        ASSERT_NO_FATAL_FAILURE(StarteNebenspiel(erstes, 1, Speicherungen));
+        ASSERT_NO_FATAL_FAILURE(StarteNebenspiel(zweites, 2, Speicherungen));
+        Los(erstes);
+        Los(zweites);
+        EXPECT_TRUE(EndetOhneVerlust(erstes));
+        EXPECT_TRUE(EndetOhneVerlust(zweites));
+
+        BestenDaten erwartet = mitDatei ? vorher : BestenDaten();
+        for (int L = 1; L <= 2; ++L) {
+            erwartet.SetzeName(L, QStringLiteral("Spiel %1").arg(L));
+            erwartet.SetzeSteine(L, 1);
+            erwartet.SetzeZeit(L, 1);
+        }
+        EXPECT_EQ(Lies().toHex().toStdString(), AlsBytes(erwartet).toHex().toStdString());
+        EXPECT_EQ(Eintraege(), QStringList{QString::fromLatin1(Bestendatei)});
     }
 }
 

@@ -1,6 +1,7 @@
 // The high-score dialog and the evaluation of a finished free game, driven
 // as the player would: modal windows are answered from timers.
 #include "beste.h"
+#include "nebenspiel.h"
 #include "spiel.h"
 #include "testhilfe.h"
 
@@ -524,6 +525,51 @@ TEST_F(BestenListeTest, AReadOnlyListInThePlayersFolderIsNeverReplaced) {
     ASSERT_EQ(::stat(Bestendatei, &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0444u);
     EXPECT_EQ(Eintraege(), QStringList{Datei});
+}
+
+// Another game runs beside this one and saves after this one has read the
+// list. This game's entry on another layout keeps the other game's result,
+// and the list it shows afterwards is the file's. On a layout where the other
+// game has meanwhile saved a better result, this game's older, worse one
+// does not replace it. Löschen clears all four lines, the other game's too.
+TEST_F(BestenListeTest, ASaveKeepsWhatAnotherRunningGameSaved) {
+    Schreibe(Liste({{"Anna", 5, 95}, {"", 0, 0}, {"Carl", 2, 7}}));
+    TBestenListeForm form(false);
+    Hauptfenster fenster;
+    const auto trageEin = [&](const char* name, int L, int R, std::uint32_t t) {
+        BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+            QTest::keyClicks(Teil<QLineEdit>(w, "Eintrag"), QString::fromLatin1(name));
+            Teil<QPushButton>(w, "OKButton")->click();
+        });
+        form.BewerteSpiel(Ende(L, R, t), fenster.Zugang());
+    };
+
+    // The other game: 1 peg in 1 second on layout 1.
+    ASSERT_TRUE(SpieltNebenan(1, 1));
+    trageEin("Bea", 2, 4, 50);
+    BestenDaten erwartet = AusBytes(Liste({{"Spiel 1", 1, 1}, {"Bea", 4, 50}, {"Carl", 2, 7}}));
+    EXPECT_EQ(Lies().toHex(), AlsBytes(erwartet).toHex());
+    EXPECT_EQ(AlsBytes(form.Daten()).toHex(), Lies().toHex());
+
+    // The other game: 1 peg in 1 second on layout 3. This game's 2 pegs in 5
+    // seconds beat what it read there (2 in 7), not what the file now holds.
+    ASSERT_TRUE(SpieltNebenan(3, 1));
+    trageEin("Cleo", 3, 2, 5);
+    erwartet.UebernimmZeile(3, AusBytes(Liste({{"", 0, 0}, {"", 0, 0}, {"Spiel 3", 1, 1}})));
+    EXPECT_EQ(Lies().toHex(), AlsBytes(erwartet).toHex());
+    EXPECT_EQ(AlsBytes(form.Daten()).toHex(), Lies().toHex());
+
+    ASSERT_TRUE(SpieltNebenan(4, 1));
+    BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+        Teil<QPushButton>(w, "LoescheButton")->click();
+        Teil<QPushButton>(w, "OKButton")->click();
+    });
+    form.ZeigeListe(QPoint(0, 0));
+    const BestenDaten geloescht = AusBytes(Lies());
+    for (int L = 1; L <= 4; ++L) {
+        EXPECT_EQ(geloescht.NamensLaenge(L), 0) << L;
+        EXPECT_EQ(geloescht.Steine(L), 0) << L;
+    }
 }
 
 TEST_F(BestenListeTest, DamagedLengthByteShowsTwelveCharacters) {
