@@ -105,15 +105,22 @@ QByteArray LiesAb(int fd, qint64 anzahl) {
 
 // Opens an existing regular file without blocking: neither a FIFO nor a
 // device is opened at all, and the check is repeated on what was opened.
+// -1 with errno set on failure: ENOENT where there is no file, EINVAL where
+// it is not a regular one.
 int OeffneRegulaer(const QByteArray& name, int modus) {
     struct stat vorher{};
-    if (::stat(name.constData(), &vorher) != 0 || !S_ISREG(vorher.st_mode)) return -1;
+    if (::stat(name.constData(), &vorher) != 0) return -1;
+    if (!S_ISREG(vorher.st_mode)) {
+        errno = EINVAL;
+        return -1;
+    }
     const int fd = OhneUnterbrechung(
         [&] { return ::open(name.constData(), modus | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
     if (fd < 0) return -1;
     struct stat danach{};
     if (::fstat(fd, &danach) != 0 || !S_ISREG(danach.st_mode)) {
         ::close(fd);
+        errno = EINVAL;
         return -1;
     }
     return fd;
@@ -322,32 +329,24 @@ bool AendereDatei(const QString& pfad, qint64 anzahl,
     const auto ende = std::chrono::steady_clock::now() + Sperrfrist;
     while (std::chrono::steady_clock::now() < ende) {
         const QString ziel = Zieldatei(pfad);
-        const QByteArray zielname = QFile::encodeName(ziel);
-        struct stat vorher{};
-        if (::stat(zielname.constData(), &vorher) != 0) {
+        // The open that writing the file would make is the test of the right
+        // to write it, and what is written goes to the file it opened.
+        const int fd = OeffneRegulaer(name, O_RDWR);
+        if (fd < 0) {
             if (errno != ENOENT) return false;
             const Anlage anlage = LegeAn(ziel, aenderung(QByteArray()));
             if (anlage == Anlage::SchonDa) continue;
             return anlage == Anlage::Gelungen;
         }
-        if (!S_ISREG(vorher.st_mode)) return false;
-        // The open that writing the file would make is the test of the right
-        // to write it, and what is written goes to the file it opened.
-        const int fd = OhneUnterbrechung(
-            [&] { return ::open(name.constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
-        if (fd < 0) {
-            if (errno == ENOENT) continue;
-            return false;
-        }
         struct stat info{};
         struct stat jetzt{};
         bool gut = false;
         bool nochmal = false;
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && Sperre(fd, ende)) {
+        if (Sperre(fd, ende) && ::fstat(fd, &info) == 0) {
             // A save that held the lock before may have given the name to a
             // new file.
-            nochmal = ::stat(zielname.constData(), &jetzt) != 0 || !GleicheDatei(info, jetzt);
-            if (!nochmal && ::fstat(fd, &info) == 0) gut = Ersetze(fd, info, ziel, aenderung(LiesAb(fd, anzahl)));
+            nochmal = ::stat(QFile::encodeName(ziel).constData(), &jetzt) != 0 || !GleicheDatei(info, jetzt);
+            if (!nochmal) gut = Ersetze(fd, info, ziel, aenderung(LiesAb(fd, anzahl)));
         }
         ::close(fd);
         if (!nochmal) return gut;
