@@ -85,6 +85,18 @@ std::unique_ptr<Synthesizer> Synthesizer::Lade(const QString& soundfont, int fre
     if (fluid->synth == nullptr) return nullptr;
     if (fluid_synth_sfload(fluid->synth, QFile::encodeName(soundfont).constData(), 1) == FLUID_FAILED) return nullptr;
     std::unique_ptr<Synthesizer> synth(new Synthesizer(std::move(fluid), frequenz));
+    // The state of every channel after a reset, to go back to at each loop.
+    fluid_synth_t* s = synth->fluid_->synth;
+    fluid_synth_system_reset(s);
+    synth->frisch_.resize(static_cast<std::size_t>(std::max(0, fluid_synth_count_midi_channels(s))));
+    for (std::size_t k = 0; k < synth->frisch_.size(); ++k) {
+        Kanal& kanal = synth->frisch_[k];
+        const int nr = static_cast<int>(k);
+        for (int r = 0; r < 120; ++r) fluid_synth_get_cc(s, nr, r, &kanal.regler[r]);
+        int schrift = 0;
+        fluid_synth_get_program(s, nr, &schrift, &kanal.bank, &kanal.programm);
+        fluid_synth_get_pitch_wheel_sens(s, nr, &kanal.biegeweite);
+    }
     // The first clearing of the effects sets up their buffers anew, which
     // takes a while: done here, not on the audio thread.
     synth->Verstumme();
@@ -130,6 +142,35 @@ void Synthesizer::Verstumme() {
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
+}
+
+void Synthesizer::Grundzustand() {
+    fluid_synth_t* s = fluid_->synth;
+    for (std::size_t k = 0; k < frisch_.size(); ++k) {
+        const Kanal& kanal = frisch_[k];
+        const int nr = static_cast<int>(k);
+        // Reset All Controllers: pitch bend, pressure, modulation,
+        // expression, the pedals (releasing what they hold, as a fresh start
+        // holds nothing), no parameter number selected. Volume, pan, the
+        // effect sends and the bank it leaves as they are: those, and
+        // whatever else differs, are set back one by one; with no parameter
+        // number selected, data entry changes nothing but its own value.
+        fluid_synth_cc(s, nr, 121, 0);
+        for (int r = 0; r < 120; ++r) {
+            int wert = 0;
+            if (fluid_synth_get_cc(s, nr, r, &wert) == FLUID_OK && wert != kanal.regler[r])
+                fluid_synth_cc(s, nr, r, kanal.regler[r]);
+        }
+        int biegeweite = 0;
+        if (fluid_synth_get_pitch_wheel_sens(s, nr, &biegeweite) == FLUID_OK && biegeweite != kanal.biegeweite)
+            fluid_synth_pitch_wheel_sens(s, nr, kanal.biegeweite);
+        int soundfont = 0, bank = 0, programm = 0;
+        if (fluid_synth_get_program(s, nr, &soundfont, &bank, &programm) == FLUID_OK &&
+            (bank != kanal.bank || programm != kanal.programm)) {
+            fluid_synth_bank_select(s, nr, kanal.bank);
+            fluid_synth_program_change(s, nr, kanal.programm);
+        }
+    }
 }
 
 void Synthesizer::Sende(const MidiEreignis& e) {
@@ -181,6 +222,7 @@ int Synthesizer::Rendere(std::int16_t* ziel, int frames, int kanaele) {
                 // note-offs) is sent before the next one begins where this
                 // block overran it.
                 while (naechstes_ < ereignisFrames_.size()) Sende(stueck_->ereignisse[naechstes_++]);
+                Grundzustand();
                 position_ -= laenge_;
                 naechstes_ = 0;
                 ++enden;

@@ -45,19 +45,32 @@ public:
     // Renders the next frames as 16-bit samples, `kanaele` to a frame (left
     // and right on the first two, silence on the others; mono gets their
     // mean) and advances. At the end of the piece it goes straight on from
-    // its start, with the voices still sounding, so the loop has no seam.
-    // Returns how often the end was passed.
+    // its start, with the voices still sounding, so the loop has no seam;
+    // every channel starts the next pass as it started the first: its
+    // controllers, pitch bend and program back at their defaults. Returns
+    // how often the end was passed.
     int Rendere(std::int16_t* ziel, int frames, int kanaele);
 
     int Frequenz() const { return frequenz_; }
 
 private:
     struct Zugang;
+    // What a channel holds after a reset, as FluidSynth reports it.
+    struct Kanal {
+        int regler[120];  // controllers 0 to 119 (the rest are channel-mode messages)
+        int bank, programm;
+        int biegeweite;  // pitch-bend range, semitones
+    };
+
     Synthesizer(std::unique_ptr<Zugang> fluid, int frequenz);
     void Sende(const MidiEreignis& e);
+    // Brings every channel back to its state after a reset, without cutting
+    // a voice: a note held over the loop point rings on.
+    void Grundzustand();
 
     std::unique_ptr<Zugang> fluid_;
     int frequenz_;
+    std::vector<Kanal> frisch_;  // every channel after a reset
     std::shared_ptr<const MidiStueck> stueck_;
     std::vector<std::int64_t> ereignisFrames_;  // frame of each event of the piece
     std::int64_t laenge_ = 0;                   // frames of one pass

@@ -110,6 +110,20 @@ public:
     }
 };
 
+// The level in dB of one frequency in the first channel of interleaved
+// stereo samples, over `frames` frames from frame `von` (Goertzel's filter).
+inline double Goertzel(const std::vector<std::int16_t>& proben, int von, int frames, double frequenz, int rate) {
+    const double w = 2 * std::numbers::pi * frequenz / rate;
+    double s1 = 0, s2 = 0;
+    for (int i = 0; i < frames; ++i) {
+        const double s0 = proben[static_cast<std::size_t>(2 * (von + i))] + 2 * std::cos(w) * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    const double leistung = s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2;
+    return 10 * std::log10(leistung / (static_cast<double>(frames) * frames) + 1);
+}
+
 // A loud sample is clearly sound, a quiet one is silence.
 constexpr int Hoerbar = 1000;
 constexpr int Still = 16;

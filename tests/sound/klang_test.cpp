@@ -224,6 +224,55 @@ TEST(Synthesizer, NotenEndenAuchWennDieRundeGenauAufEinerBlockgrenzeEndet) {
     EXPECT_LT(pegel(laenge + frequenz / 4, laenge + frequenz / 2), gehalten / 10) << "and stops with it";
 }
 
+TEST(Synthesizer, JedeRundeBeginntWieDieErste) {
+    // A note on the default program (a piano) in the first half of a pass;
+    // later in the pass a channel message that lasts until it is changed. The next pass must start as
+    // the first did, not with what the last one left behind.
+    const auto pfad = pernola::platform::SoundFontPfad();
+    if (!pfad) GTEST_SKIP() << "no General MIDI SoundFont installed";
+    constexpr int frequenz = 44100;
+    constexpr double pass = 1.0;
+    struct Fall {
+        const char* name;
+        pernola::platform::MidiEreignis nachher;
+    };
+    const Fall faelle[] = {
+        {"volume", {0.7, 0xB0, 7, 30}},
+        {"expression", {0.7, 0xB0, 11, 30}},
+        {"program", {0.7, 0xC0, 19, 0}},  // an organ, which holds where the piano dies away
+        {"pitch bend", {0.7, 0xE0, 0, 0}},
+        {"modulation", {0.7, 0xB0, 1, 127}},
+        {"pedal", {0.7, 0xB0, 64, 127}},  // the note of the next pass held on
+    };
+    auto synth = pernola::platform::Synthesizer::Lade(*pfad, frequenz);
+    ASSERT_NE(synth, nullptr);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        pernola::platform::MidiStueck stueck;
+        stueck.sekunden = pass;
+        stueck.ereignisse = {{0.05, 0x90, 60, 100}, {0.45, 0x80, 60, 0}, f.nachher};
+        synth->Setze(std::make_shared<const pernola::platform::MidiStueck>(stueck));
+        std::vector<std::int16_t> proben(2 * frequenz * 2);
+        for (std::size_t i = 0; i < proben.size(); i += 2 * 1024)
+            synth->Rendere(proben.data() + i, static_cast<int>(std::min<std::size_t>(1024, (proben.size() - i) / 2)), 2);
+        // Each pass: the level of the note's pitch while it is held, and the
+        // level after its release. FluidSynth's voices do not repeat sample
+        // for sample (the phases of loops and of the chorus run on), their
+        // levels do.
+        auto grundton = [&](int runde) {
+            return hoerprobe::Goertzel(proben, runde * frequenz + frequenz / 10, frequenz * 35 / 100, 261.63, frequenz);
+        };
+        auto nachklang = [&](int runde) {
+            double energie = 0;
+            const int von = runde * frequenz + frequenz * 55 / 100, bis = runde * frequenz + frequenz * 7 / 10;
+            for (int i = 2 * von; i < 2 * bis; ++i) energie += double(proben[std::size_t(i)]) * proben[std::size_t(i)];
+            return 10 * std::log10(energie / (2 * (bis - von)) + 1);
+        };
+        EXPECT_NEAR(grundton(1), grundton(0), 1.0) << "dB at the note's pitch, second pass against the first";
+        EXPECT_NEAR(nachklang(1), nachklang(0), 3.0) << "dB after the note";
+    }
+}
+
 TEST_F(MitAudio, OhneSoundFontScheitertDerStartSofort) {
     // No synthesiser loaded yet, and the only SoundFont allowed is no
     // SoundFont: the start fails at once, with the message of the program.

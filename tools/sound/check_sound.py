@@ -14,7 +14,11 @@ than every move sound.
 
 music N: SoundN.mid is rendered through the game's own synthesiser and
 sequencer (the renderer R, tools/sound/musik_rendern.cpp), two passes and a
-few seconds more, as the game loops it. Over the second pass: peak at or
+few seconds more, as the game loops it. The second pass is as loud as the
+first (integrated within 0.3 LU; short-term loudness at the same place in
+the pass within 1 LU, from 3 s in, past what rings on from the end of the
+first): the loop starts from the state of a fresh start. Over the second
+pass: peak at or
 below -9 dBFS, integrated loudness -27 LUFS within 1.5 LU, loudness range at
 least 3 LU, at least 3 % of the energy above 4 kHz. Over the whole render
 from the first sound on, across both loop points: no stretch below -50 dBFS
@@ -55,6 +59,9 @@ SILENCE_DBFS = -50.0
 SILENCE_SECONDS = 0.03
 END_OVER_MUSIC_LU = 6.0
 SWEEP_STEP = 0.02
+PASS_LU = 0.3
+PASS_SHORT_TERM_LU = 1.0
+PASS_SETTLE_SECONDS = 3.0
 
 
 class Bericht:
@@ -149,9 +156,23 @@ def check_music(number, sound_dir, renderer, render_dir, bericht):
     rate, x = messung.read_wav(out)
     one = x[int(round(seconds * rate)) : int(round(2 * seconds * rate))]
 
+    first = x[: len(one)]
+    loud = messung.integrated(one, rate)
+    against_first = loud - messung.integrated(first, rate)
+    bericht.check(
+        abs(against_first) <= PASS_LU, f"second pass {against_first:+.2f} LU against the first (within {PASS_LU})"
+    )
+    settle = int(PASS_SETTLE_SECONDS * 10)  # short-term windows start every 100 ms
+    apart = np.abs(messung.short_term(one, rate) - messung.short_term(first, rate))[settle:]
+    worst = int(np.argmax(apart))
+    bericht.check(
+        apart[worst] <= PASS_SHORT_TERM_LU,
+        f"short-term loudness of the second pass at most {apart[worst]:.2f} LU from the first's, "
+        f"at {(settle + worst) / 10:.1f} s (within {PASS_SHORT_TERM_LU})",
+    )
+
     peak = messung.peak_dbfs(one)
     bericht.check(peak <= PEAK_MUSIC_DBFS, f"peak {peak:.1f} dBFS (at most {PEAK_MUSIC_DBFS})")
-    loud = messung.integrated(one, rate)
     bericht.check(
         abs(loud - MUSIC_LUFS) <= MUSIC_LUFS_TOLERANCE, f"integrated {loud:.1f} LUFS ({MUSIC_LUFS} within {MUSIC_LUFS_TOLERANCE})"
     )
