@@ -1,6 +1,9 @@
 #include "klang.h"
 
+#include <QCoreApplication>
+
 #include "audio.h"
+#include "synthesizer.h"
 
 namespace pernola {
 
@@ -26,20 +29,35 @@ QString MusikDatei(const QString& musikBasis, int spielform) {
     return musikBasis + QString::number(spielform) + ".mid";
 }
 
-bool MusikStart(platform::Medienspieler& spieler, const QString& datei) {
+platform::Musikfehler MusikStart(platform::Medienspieler& spieler, const QString& datei) {
     spieler.SetFileName(datei);
     try {
         spieler.Open();
         spieler.SetNotify(true);
         spieler.Play();
-    } catch (const platform::MedienFehler&) {
-        return false;
+    } catch (const platform::MedienFehler& fehler) {
+        return fehler.Grund();
     }
-    return true;
+    return platform::Musikfehler::Keiner;
 }
 
 QString MusikFehlertext(const QString& datei) {
     return "Datei " + datei + "\r\r" + "konnte nicht gefunden werden.";
+}
+
+QString MusikFehlertext(const QString& datei, platform::Musikfehler grund) {
+    switch (grund) {
+        case platform::Musikfehler::KeineSoundFont:
+            return QCoreApplication::translate("Klang", "Für die Musik fehlt die SoundFont aus dem Debian-Paket "
+                                                        "timgm6mb-soundfont.");
+        case platform::Musikfehler::SoundFontKaputt:
+            return QCoreApplication::translate("Klang", "Die SoundFont %1 für die Musik ist beschädigt; eine "
+                                                        "intakte liefert das Debian-Paket timgm6mb-soundfont.")
+                .arg(platform::SoundFontPfad().value_or(QString()));
+        case platform::Musikfehler::Keiner:
+        case platform::Musikfehler::Datei: break;
+    }
+    return MusikFehlertext(datei);
 }
 
 void MusikStop(platform::Medienspieler& spieler) {

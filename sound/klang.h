@@ -9,10 +9,14 @@
 // Music start (SoundAnClick, after the layout dialog), with the window's
 // player `MediaPlayer` (a platform::Medienspieler):
 //     const QString datei = pernola::MusikDatei(musikBasis_, Spielform);
-//     if (!pernola::MusikStart(MediaPlayer, datei)) {
-//         ZeigeMeldung(pernola::MusikFehlertext(datei), Meldungsart::Fehler, Left + 150, Top + 180);
+//     const auto fehler = pernola::MusikStart(MediaPlayer, datei);
+//     if (fehler != platform::Musikfehler::Keiner) {
+//         ZeigeMeldung(pernola::MusikFehlertext(datei, fehler), Meldungsart::Fehler, Left + 150, Top + 180);
 //         SoundAn->setChecked(false);
 //     }
+// and the same, after pernola::MusikStop(MediaPlayer), when the player
+// reports Fehlgeschlagen while SoundAn is checked: the piece turned out to be
+// no MIDI file, or the SoundFont could not be loaded.
 // Music stop (SoundAnClick, before the layout dialog):
 //     pernola::MusikStop(MediaPlayer);
 // The loop, connected once, directly (the default connection), so that the
@@ -58,11 +62,15 @@ QString MusikBasisVon(const QString& ordner);
 // The music file of a layout: the base, the layout's digit and ".mid".
 QString MusikDatei(const QString& musikBasis, int spielform);
 
-// Starts the music: file name, Open, Notify := true, Play. False when any
-// of it fails; the music is off then.
-bool MusikStart(platform::Medienspieler& spieler, const QString& datei);
+// Starts the music: file name, Open, Notify := true, Play. Keiner when it
+// plays (or waits for its piece, which is read on a thread of its own);
+// otherwise why it failed, and the music is off.
+platform::Musikfehler MusikStart(platform::Medienspieler& spieler, const QString& datei);
 // The message after a failed start, naming the file with its full path.
 QString MusikFehlertext(const QString& datei);
+// The message for a failure of the kind given: the file's message above, or
+// what the music lacks when the SoundFont is missing or broken.
+QString MusikFehlertext(const QString& datei, platform::Musikfehler grund);
 // Stops the music: Notify := false, then Stop; any failure (nothing open)
 // is ignored.
 void MusikStop(platform::Medienspieler& spieler);

@@ -37,6 +37,13 @@ Programm::Programm(const Startumgebung& umgebung)
     // The loop goes on without a gap when the play follows the end directly.
     QObject::connect(&MediaPlayer, &platform::Medienspieler::OnNotify, &Mainform,
                      [this] { MediaPlayerNotify(MediaPlayer); });
+    // A start that fails after it has returned (the piece is read, and the
+    // SoundFont loaded, on a thread of their own) ends as a failed start.
+    QObject::connect(&MediaPlayer, &platform::Medienspieler::Fehlgeschlagen, &Mainform,
+                     [this](platform::Musikfehler grund) {
+                         pernola::MusikStop(MediaPlayer);
+                         if (Mainform.SoundAn->isChecked()) MeldeMusikfehler(MediaPlayer.FileName(), grund);
+                     });
 }
 
 Programm::~Programm() { Mainform.Verbinde(nullptr, nullptr); }
@@ -61,9 +68,13 @@ void Programm::ZeigeBestenliste() { BestenListeForm.ZeigeListe(Mainform.Aussenra
 
 void Programm::MusikStart() {
     const QString datei = MusikDatei(Mainform.MusikBasis(), Mainform.Spiel().Spielform);
-    if (pernola::MusikStart(MediaPlayer, datei)) return;
+    const platform::Musikfehler grund = pernola::MusikStart(MediaPlayer, datei);
+    if (grund != platform::Musikfehler::Keiner) MeldeMusikfehler(datei, grund);
+}
+
+void Programm::MeldeMusikfehler(const QString& datei, platform::Musikfehler grund) {
     const QRect rahmen = Mainform.Aussenrahmen();
-    ZeigeMeldung(MusikFehlertext(datei), Meldungsart::Fehler, rahmen.left() + 150, rahmen.top() + 180);
+    ZeigeMeldung(MusikFehlertext(datei, grund), Meldungsart::Fehler, rahmen.left() + 150, rahmen.top() + 180);
     Mainform.SoundAn->setChecked(false);
 }
 

@@ -48,6 +48,9 @@ public:
     void ZeigeHilfe() override;
 
 private:
+    // A failed music start: the message, and the music switched off.
+    void MeldeMusikfehler(const QString& datei, platform::Musikfehler grund);
+
     platform::Ablage ablage_;
 };
 

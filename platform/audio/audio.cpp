@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -22,12 +23,47 @@ namespace {
 
 constexpr int Frequenz = 44100;
 constexpr int Puffer = 1024;  // sample frames per mixing buffer: about 23 ms
-constexpr int EffektKanal = 0;
 
 enum class Zustand { Unversucht, Offen, Fehlgeschlagen };
 Zustand zustand = Zustand::Unversucht;
-Mix_Chunk* effekt = nullptr;       // the effect on the channel, when loaded from a file
 Mix_Chunk* standardton = nullptr;  // built-in tone for missing files
+
+// The mixer's channels for effects. One effect sounds at a time; the one it
+// replaces fades out on its own channel beside it, so a few channels serve
+// even a quick series of effects.
+constexpr int Effektkanaele = 4;
+struct Effektkanal {
+    Mix_Chunk* geladen = nullptr;  // the effect from a file on it, freed once the channel is free
+    bool blendet = false;          // its fade-out is registered
+    // The fade-out, an effect function of the mixer's on the audio thread.
+    // Set before it is registered (under the mixer's lock), then its own.
+    int geblendet = 0;
+    int gesamt = 0;
+    int kanaele = 2;
+    std::atomic<bool> still{false};  // the fade has ended: only silence is left
+};
+Effektkanal effektkanaele[Effektkanaele];
+
+void SDLCALL BlendeAus(int, void* strom, int bytes, void* daten) {
+    auto& k = *static_cast<Effektkanal*>(daten);
+    intern::Blende(static_cast<std::int16_t*>(strom), bytes / (2 * k.kanaele), k.kanaele, k.geblendet, k.gesamt);
+    if (k.geblendet >= k.gesamt) k.still.store(true, std::memory_order_release);
+}
+
+bool Klingt(int kanal) {
+    const Effektkanal& k = effektkanaele[kanal];
+    return Mix_Playing(kanal) != 0 && !(k.blendet && k.still.load(std::memory_order_acquire));
+}
+
+// Lets the channel go: stops what is left of it (silence after a fade) and
+// frees its effect.
+void GibFrei(int kanal) {
+    Effektkanal& k = effektkanaele[kanal];
+    Mix_HaltChannel(kanal);
+    if (k.geladen != nullptr) Mix_FreeChunk(k.geladen);
+    k.geladen = nullptr;
+    k.blendet = false;
+}
 
 // A short soft two-note chime as a 16-bit mono wave file in memory.
 QByteArray StandardtonWave() {
@@ -57,6 +93,22 @@ Mix_Chunk* Standardton() {
 }
 
 }  // namespace
+
+namespace intern {
+
+void Blende(std::int16_t* proben, int frames, int kanaele, int& getan, int gesamt) {
+    for (int i = 0; i < frames; ++i) {
+        float faktor = 0.0f;
+        if (getan < gesamt) {
+            faktor = 0.5f + 0.5f * std::cos(std::numbers::pi_v<float> * static_cast<float>(getan) / static_cast<float>(gesamt));
+            ++getan;
+        }
+        std::int16_t* frame = proben + static_cast<std::ptrdiff_t>(i) * kanaele;
+        for (int k = 0; k < kanaele; ++k) frame[k] = static_cast<std::int16_t>(std::lround(frame[k] * faktor));
+    }
+}
+
+}  // namespace intern
 
 QByteArray WaveDatei(const std::int16_t* proben, std::size_t anzahl, int frequenz, int kanaele) {
     QByteArray wave;
@@ -106,7 +158,7 @@ bool StarteAudio() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(1);
+    Mix_AllocateChannels(Effektkanaele);
     zustand = Zustand::Offen;
     return true;
 }
@@ -121,22 +173,44 @@ int WaveAusgabeGeraete() {
 void SpieleWave(const QString& datei) {
     if (!StarteAudio()) return;
     Mix_Chunk* neu = Mix_LoadWAV(QFile::encodeName(datei).constData());
-    Mix_HaltChannel(EffektKanal);
-    if (effekt != nullptr) Mix_FreeChunk(effekt);
-    effekt = neu;
     Mix_Chunk* spielen = neu != nullptr ? neu : Standardton();
-    if (spielen != nullptr) Mix_PlayChannel(EffektKanal, spielen, 0);
+    // What still sounds fades out, beside the new effect, which starts at once.
+    const Ausgabeformat format = AktuellesAusgabeformat();
+    int frei = -1;
+    for (int kanal = 0; kanal < Effektkanaele; ++kanal) {
+        Effektkanal& k = effektkanaele[kanal];
+        if (!Klingt(kanal)) {
+            if (frei < 0) frei = kanal;
+            continue;
+        }
+        if (k.blendet) continue;
+        k.geblendet = 0;
+        k.gesamt = intern::AusblendFrames(format.frequenz);
+        k.kanaele = std::max(1, format.kanaele);
+        k.still.store(false);
+        k.blendet = Mix_RegisterEffect(kanal, &BlendeAus, nullptr, &k) != 0;
+        if (!k.blendet) Mix_HaltChannel(kanal);
+    }
+    // Only a series of effects faster than the fades leaves no channel free:
+    // the oldest one gives way.
+    if (frei < 0) frei = std::max(0, Mix_GroupOldest(-1));
+    GibFrei(frei);
+    effektkanaele[frei].geladen = neu;
+    if (spielen != nullptr) Mix_PlayChannel(frei, spielen, 0);
 }
 
-bool WaveSpielt() { return zustand == Zustand::Offen && Mix_Playing(EffektKanal) != 0; }
+bool WaveSpielt() {
+    if (zustand != Zustand::Offen) return false;
+    for (int kanal = 0; kanal < Effektkanaele; ++kanal)
+        if (Klingt(kanal)) return true;
+    return false;
+}
 
 void BeendeAudio() {
     if (zustand == Zustand::Offen) {
         intern::BeendeMusik();
-        Mix_HaltChannel(-1);
-        if (effekt != nullptr) Mix_FreeChunk(effekt);
+        for (int kanal = 0; kanal < Effektkanaele; ++kanal) GibFrei(kanal);
         if (standardton != nullptr) Mix_FreeChunk(standardton);
-        effekt = nullptr;
         standardton = nullptr;
         Mix_CloseAudio();
         Mix_Quit();

@@ -1,15 +1,17 @@
 #include "medienspieler.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "audio.h"
 #include "audio_intern.h"
@@ -19,62 +21,72 @@
 namespace pernola::platform {
 
 // The music's side of the audio output, one for the process. The GUI thread
-// (the player's commands) and the audio thread (the mixer's music hook, which
-// renders the synthesiser buffer by buffer) share the fields below the lock,
+// (the player's commands), the audio thread (the mixer's music hook, which
+// renders the synthesiser buffer by buffer) and a thread of its own that
+// loads the SoundFont and reads the pieces share the fields below the lock,
 // and touch them only while holding it: the hook for one buffer (about a
-// millisecond), a command for a few assignments. The SoundFont is loaded on
-// a thread of its own, outside the lock, and handed over under it.
+// millisecond), a command for a few assignments. Loading and reading run
+// outside the lock; what they bring is handed over under it.
 //
-// The only way back to the GUI thread is the end report: the hook posts
-// AmEnde(lauf) to the player as a queued call. A player numbers its runs
-// (every Open, Stop, Close and stop at the end starts a new one), so a report
-// that arrives after a later command is recognised and dropped.
+// The ways back to the GUI thread are reports posted to the player as
+// queued calls, only while that player is the one in place (its destructor
+// removes it under the lock): the hook's AmEnde(lauf), the reader's
+// Gelesen(oeffnung) and Gescheitert(oeffnung). A player numbers its runs
+// (every Open, Stop, Close and stop at the end starts a new one) and its
+// openings, so a report that arrives after a later command is recognised
+// and dropped.
+//
+// Sound that is playing is never cut: a stop, a new piece or a close lets
+// the hook fade the synthesiser's output out first (intern::AusblendMs), and
+// only then silences the voices or puts the new piece in place. The command
+// itself returns at once.
 class Musikausgabe {
 public:
     static Musikausgabe& Die() {
         static Musikausgabe ausgabe;
         return ausgabe;
     }
-    ~Musikausgabe() { WarteAufLader(); }
+    ~Musikausgabe() { StoppeArbeiter(); }
 
-    // Whether the synthesiser is there or on its way; starts loading it at
-    // the first call. False when there is no SoundFont or loading it failed.
-    bool Bereit() {
+    // Whether music can play: Keiner when the synthesiser is there or on its
+    // way (the first call starts the thread that loads it).
+    Musikfehler Bereit() {
         {
             std::lock_guard lock(sperre_);
-            if (synth_) return true;
-            if (ladenFehlgeschlagen_) return false;
+            if (synth_) return Musikfehler::Keiner;
+            if (ladenFehlgeschlagen_) return Musikfehler::SoundFontKaputt;
         }
-        if (lader_.joinable()) return true;
-        const std::optional<QString> soundfont = SoundFontPfad();
+        if (arbeiter_.joinable()) return Musikfehler::Keiner;
         const Ausgabeformat format = AktuellesAusgabeformat();
-        if (!soundfont || format.frequenz <= 0) return false;
+        if (format.frequenz <= 0) return Musikfehler::Datei;
+        const std::optional<QString> soundfont = SoundFontPfad();
+        if (!soundfont) return Musikfehler::KeineSoundFont;
         {
             std::lock_guard lock(sperre_);
+            frequenz_ = format.frequenz;
             kanaele_ = std::max(1, format.kanaele);
+            ende_ = false;
         }
+        // Outside the lock: the mixer takes its own, which the hook holds
+        // while it takes ours.
         Mix_HookMusic(&Musikausgabe::Haken, this);
-        lader_ = std::thread([this, pfad = *soundfont, frequenz = format.frequenz] {
-            std::unique_ptr<Synthesizer> synth = Synthesizer::Lade(pfad, frequenz);
-            std::lock_guard lock(sperre_);
-            if (!synth) {
-                ladenFehlgeschlagen_ = true;
-                return;
-            }
-            synth->Setze(stueck_);
-            synth_ = std::move(synth);
-        });
-        return true;
+        arbeiter_ = std::thread(&Musikausgabe::Arbeite, this, *soundfont);
+        return Musikfehler::Keiner;
     }
 
-    // Puts the player's piece in place, silent, at its start.
-    void Lege(Medienspieler* spieler, std::shared_ptr<const MidiStueck> stueck, std::uint64_t lauf) {
+    // Opening `oeffnung` of the player: its piece is read from `datei` and
+    // put in place, silent, at its start; what played before fades out.
+    void Lege(Medienspieler* spieler, const QString& datei, std::uint64_t oeffnung, std::uint64_t lauf) {
         std::lock_guard lock(sperre_);
+        const bool klang = spielt_;
         spieler_ = spieler;
-        stueck_ = std::move(stueck);
-        spielt_ = false;
+        oeffnung_ = oeffnung;
         lauf_ = lauf;
-        if (synth_) synth_->Setze(stueck_);
+        spielt_ = false;
+        stueck_.reset();
+        Wechsle(Danach::Setzen, klang);
+        auftrag_ = datei;
+        wecker_.notify_one();
     }
 
     // Plays on from where the piece stands.
@@ -85,30 +97,29 @@ public:
         lauf_ = lauf;
     }
 
-    // Silences at once; the piece keeps its place or goes back to its start.
+    // Fades out; then the piece keeps its place or goes back to its start.
     void Halte(const Medienspieler* spieler, std::uint64_t lauf, bool zumAnfang) {
         std::lock_guard lock(sperre_);
         if (spieler_ != spieler) return;
+        const bool klang = spielt_;
         spielt_ = false;
         lauf_ = lauf;
-        if (!synth_) return;
-        if (zumAnfang)
-            synth_->ZumAnfang();
-        else
-            synth_->Verstumme();
+        Wechsle(zumAnfang ? Danach::ZumAnfang : Danach::Verstummen, klang);
     }
 
     void Entferne(const Medienspieler* spieler) {
         std::lock_guard lock(sperre_);
         if (spieler_ != spieler) return;
+        const bool klang = spielt_;
         spieler_ = nullptr;
         spielt_ = false;
         stueck_.reset();
-        if (synth_) synth_->Setze(nullptr);
+        auftrag_.reset();
+        Wechsle(Danach::Setzen, klang);
     }
 
-    // Before the output closes: closes the open player, waits for a load in
-    // progress and lets the synthesiser go.
+    // Before the output closes: closes the open player, waits for the
+    // thread that loads and reads and lets the synthesiser go.
     void Beende() {
         Medienspieler* offen = nullptr;
         {
@@ -117,17 +128,96 @@ public:
         }
         if (offen != nullptr) offen->Schliesse();
         Mix_HookMusic(nullptr, nullptr);
-        WarteAufLader();
+        StoppeArbeiter();
         std::lock_guard lock(sperre_);
         synth_.reset();
         ladenFehlgeschlagen_ = false;
+        blendet_ = false;
+        danach_ = Danach::Nichts;
     }
 
 private:
+    // What follows a fade-out; a later one includes the earlier.
+    enum class Danach { Nichts, Verstummen, ZumAnfang, Setzen };
+
     Musikausgabe() = default;
 
-    void WarteAufLader() {
-        if (lader_.joinable()) lader_.join();
+    void StoppeArbeiter() {
+        if (!arbeiter_.joinable()) return;
+        {
+            std::lock_guard lock(sperre_);
+            ende_ = true;
+            auftrag_.reset();
+        }
+        wecker_.notify_one();
+        arbeiter_.join();
+    }
+
+    // Under the lock: brings the synthesiser to the state `was` asks for,
+    // at once when nothing sounds (`klang`: the hook was rendering), or
+    // after a fade-out.
+    void Wechsle(Danach was, bool klang) {
+        if (!synth_) return;  // the loading thread puts the piece in place
+        if (!blendet_ && !klang) {
+            Fuehre(was);
+            return;
+        }
+        if (!blendet_) {
+            blendet_ = true;
+            geblendet_ = 0;
+        }
+        danach_ = std::max(danach_, was);
+    }
+
+    void Fuehre(Danach was) {
+        switch (was) {
+            case Danach::Nichts: break;
+            case Danach::Verstummen: synth_->Verstumme(); break;
+            case Danach::ZumAnfang: synth_->ZumAnfang(); break;
+            case Danach::Setzen: synth_->Setze(stueck_); break;
+        }
+    }
+
+    // Under the lock: posts a report to the player in place.
+    template <typename Bericht>
+    void Melde(Bericht bericht) {
+        if (spieler_ == nullptr) return;
+        QMetaObject::invokeMethod(spieler_, [spieler = spieler_, bericht] { bericht(spieler); }, Qt::QueuedConnection);
+    }
+
+    // The thread that loads the synthesiser, then reads each piece asked for.
+    void Arbeite(QString soundfont) {
+        std::unique_lock lock(sperre_);
+        const int frequenz = frequenz_;
+        lock.unlock();
+        std::unique_ptr<Synthesizer> synth = Synthesizer::Lade(soundfont, frequenz);
+        lock.lock();
+        if (synth) {
+            synth->Setze(stueck_);
+            synth_ = std::move(synth);
+        } else {
+            ladenFehlgeschlagen_ = true;
+            Melde([oeffnung = oeffnung_](Medienspieler* s) { s->Gescheitert(oeffnung, Musikfehler::SoundFontKaputt); });
+        }
+        for (;;) {
+            wecker_.wait(lock, [this] { return ende_ || auftrag_.has_value(); });
+            if (ende_) return;
+            const QString datei = *auftrag_;
+            const std::uint64_t oeffnung = oeffnung_;
+            auftrag_.reset();
+            lock.unlock();
+            std::optional<MidiStueck> gelesen = LiesMidiDatei(datei);
+            lock.lock();
+            if (spieler_ == nullptr || oeffnung_ != oeffnung) continue;  // opened or closed since
+            if (!gelesen) {
+                Melde([oeffnung](Medienspieler* s) { s->Gescheitert(oeffnung, Musikfehler::Datei); });
+                continue;
+            }
+            stueck_ = std::make_shared<const MidiStueck>(std::move(*gelesen));
+            // Nothing of this opening has sounded: no fade of its own.
+            Wechsle(Danach::Setzen, false);
+            Melde([oeffnung, stueck = stueck_](Medienspieler* s) { s->Gelesen(oeffnung, stueck); });
+        }
     }
 
     // The mixer's music hook, on the audio thread. The mixer has filled the
@@ -135,27 +225,45 @@ private:
     static void Haken(void* selbst, Uint8* strom, int bytes) {
         auto& a = *static_cast<Musikausgabe*>(selbst);
         std::lock_guard lock(a.sperre_);
-        if (!a.spielt_ || !a.synth_) return;
+        if (!a.synth_) return;
+        auto* ziel = reinterpret_cast<std::int16_t*>(strom);
         const int frames = bytes / (2 * a.kanaele_);
-        const int enden = a.synth_->Rendere(reinterpret_cast<std::int16_t*>(strom), frames, a.kanaele_);
-        if (enden > 0 && a.spieler_ != nullptr) {
-            Medienspieler* spieler = a.spieler_;
-            const std::uint64_t lauf = a.lauf_;
-            QMetaObject::invokeMethod(spieler, [spieler, lauf] { spieler->AmEnde(lauf); }, Qt::QueuedConnection);
+        int fertig = 0;
+        if (a.blendet_) {
+            // The run that fades has ended: an end passed now is not reported.
+            const int gesamt = intern::AusblendFrames(a.frequenz_);
+            fertig = std::min(frames, gesamt - a.geblendet_);
+            a.synth_->Rendere(ziel, fertig, a.kanaele_);
+            intern::Blende(ziel, fertig, a.kanaele_, a.geblendet_, gesamt);
+            if (a.geblendet_ >= gesamt) {
+                a.blendet_ = false;
+                a.Fuehre(std::exchange(a.danach_, Danach::Nichts));
+            }
         }
+        if (!a.spielt_ || fertig >= frames) return;
+        const int enden = a.synth_->Rendere(ziel + static_cast<std::ptrdiff_t>(fertig) * a.kanaele_, frames - fertig, a.kanaele_);
+        if (enden > 0) a.Melde([lauf = a.lauf_](Medienspieler* s) { s->AmEnde(lauf); });
     }
 
     std::mutex sperre_;
+    std::condition_variable wecker_;
     // Guarded by sperre_.
     std::unique_ptr<Synthesizer> synth_;  // loaded once, kept until the output closes
     bool ladenFehlgeschlagen_ = false;
+    bool ende_ = false;                  // the loading and reading thread is to end
+    std::optional<QString> auftrag_;     // a piece to read
     std::shared_ptr<const MidiStueck> stueck_;
     Medienspieler* spieler_ = nullptr;  // the player whose piece is in place
+    std::uint64_t oeffnung_ = 0;        // its opening, stamped on reading reports
     std::uint64_t lauf_ = 0;            // its run, stamped on end reports
     bool spielt_ = false;
+    bool blendet_ = false;  // a fade-out is under way
+    int geblendet_ = 0;     // frames of it done
+    Danach danach_ = Danach::Nichts;
+    int frequenz_ = 0;
     int kanaele_ = 2;
     // GUI thread only.
-    std::thread lader_;
+    std::thread arbeiter_;
 };
 
 namespace intern {
@@ -198,31 +306,35 @@ void Medienspieler::BeendeWarten(NotifyWert wert) {
 }
 
 void Medienspieler::PruefeGeoeffnet() const {
-    if (!stueck_) throw MedienFehler("Kein Gerät geöffnet");
+    if (!offen_) throw MedienFehler(Musikfehler::Datei, "Kein Gerät geöffnet");
 }
 
 void Medienspieler::Schliesse() {
-    if (!stueck_) return;
+    if (!offen_) return;
     Musikausgabe::Die().Entferne(this);
+    offen_ = false;
     stueck_.reset();
     modus_ = Modus::NichtBereit;
     ++lauf_;
+    ++oeffnung_;
 }
 
 void Medienspieler::Open() {
     const bool melden = NimmMarke(false);
     BeendeWarten(NotifyWert::Aborted);
     Schliesse();
-    if (!StarteAudio()) throw MedienFehler("Kein Audiogerät");
-    QFile datei(fileName_);
-    if (fileName_.isEmpty() || !datei.open(QIODevice::ReadOnly))
-        throw MedienFehler("Datei nicht lesbar: " + fileName_.toStdString());
-    std::optional<MidiStueck> stueck = LiesMidiStueck(datei.readAll());
-    if (!stueck) throw MedienFehler("Keine MIDI-Datei: " + fileName_.toStdString());
-    if (!Musikausgabe::Die().Bereit()) throw MedienFehler("Kein MIDI-Synthesizer");
-    stueck_ = std::make_shared<const MidiStueck>(std::move(*stueck));
-    Musikausgabe::Die().Lege(this, stueck_, ++lauf_);
+    if (!StarteAudio()) throw MedienFehler(Musikfehler::Datei, "Kein Audiogerät");
+    // Only looked up here; the reading thread reads it.
+    const QFileInfo datei(fileName_);
+    if (fileName_.isEmpty() || !datei.isFile() || !datei.isReadable())
+        throw MedienFehler(Musikfehler::Datei, "Datei nicht lesbar: " + fileName_.toStdString());
+    if (!MidiGroesseErlaubt(datei.size()))
+        throw MedienFehler(Musikfehler::Datei, "Datei zu groß: " + fileName_.toStdString());
+    if (const Musikfehler fehler = Musikausgabe::Die().Bereit(); fehler != Musikfehler::Keiner)
+        throw MedienFehler(fehler, "Kein MIDI-Synthesizer");
+    offen_ = true;
     modus_ = Modus::Gestoppt;
+    Musikausgabe::Die().Lege(this, fileName_, ++oeffnung_, ++lauf_);
     if (melden) MeldeSpaeter(NotifyWert::Successful);
 }
 
@@ -250,7 +362,7 @@ void Medienspieler::Stop() {
 
 void Medienspieler::Close() {
     const bool melden = NimmMarke(false);
-    if (!stueck_) return;
+    if (!offen_) return;
     BeendeWarten(NotifyWert::Aborted);
     Schliesse();
     if (melden) MeldeSpaeter(NotifyWert::Successful);
@@ -265,7 +377,22 @@ void Medienspieler::AmEnde(std::uint64_t lauf) {
         emit OnNotify(NotifyWert::Successful);
     }
     // Without a Play in the handler the piece stops, back at its start.
-    if (modus_ != Modus::Spielt && stueck_) Musikausgabe::Die().Halte(this, ++lauf_, true);
+    if (modus_ != Modus::Spielt && offen_) Musikausgabe::Die().Halte(this, ++lauf_, true);
+}
+
+void Medienspieler::Gelesen(std::uint64_t oeffnung, std::shared_ptr<const MidiStueck> stueck) {
+    if (oeffnung == oeffnung_ && offen_) stueck_ = std::move(stueck);
+}
+
+void Medienspieler::Gescheitert(std::uint64_t oeffnung, Musikfehler grund) {
+    if (oeffnung != oeffnung_ || !offen_) return;  // opened or closed since
+    const bool wartete = std::exchange(wartet_, false);
+    Schliesse();
+    if (wartete) {
+        notifyValue_ = NotifyWert::Failure;
+        emit OnNotify(NotifyWert::Failure);
+    }
+    emit Fehlgeschlagen(grund);
 }
 
 }  // namespace pernola::platform

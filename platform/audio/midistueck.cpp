@@ -1,5 +1,7 @@
 #include "midistueck.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -209,6 +211,15 @@ std::optional<MidiStueck> LiesMidiStueck(const QByteArray& datei) {
         ergebnis.ereignisse.push_back(r.ereignis);
     }
     return ergebnis;
+}
+
+std::optional<MidiStueck> LiesMidiDatei(const QString& pfad) {
+    QFile datei(pfad);
+    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly) || !MidiGroesseErlaubt(datei.size())) return std::nullopt;
+    // One byte more than allowed tells a file that has grown since.
+    const QByteArray inhalt = datei.read(HoechsteMidiGroesse + 1);
+    if (!MidiGroesseErlaubt(inhalt.size())) return std::nullopt;
+    return LiesMidiStueck(inhalt);
 }
 
 }  // namespace pernola::platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,19 @@ struct MidiStueck {
     // From the start to the last end of track.
     double sekunden = 0.0;
 };
+
+// The largest MIDI file that is read: the game's pieces have 6 to 22 kB; a
+// file of this size already takes a few hundred milliseconds to read and
+// tens of megabytes to hold.
+inline constexpr qint64 HoechsteMidiGroesse = 4 * 1024 * 1024;
+
+// Whether a file of this many bytes is read at all.
+inline bool MidiGroesseErlaubt(qint64 bytes) { return bytes >= 0 && bytes <= HoechsteMidiGroesse; }
+
+// Reads a MIDI file from the disk and then as LiesMidiStueck. Empty when it
+// cannot be read, is larger than HoechsteMidiGroesse or is no Standard MIDI
+// File. Takes time in proportion to the file: never on the window's thread.
+std::optional<MidiStueck> LiesMidiDatei(const QString& pfad);
 
 // Reads the file, through the tempo changes of all tracks (120 beats a
 // minute until the first one). System-exclusive and meta events other than

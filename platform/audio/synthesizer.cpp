@@ -111,10 +111,8 @@ Synthesizer::~Synthesizer() = default;
 
 void Synthesizer::Setze(std::shared_ptr<const MidiStueck> stueck) {
     stueck_ = std::move(stueck);
-    ereignisFrames_.clear();
     laenge_ = 0;
     if (stueck_) {
-        for (const MidiEreignis& e : stueck_->ereignisse) ereignisFrames_.push_back(std::llround(e.sekunde * frequenz_));
         // A pass is at least one block, so that an empty piece cannot end
         // more than once a block.
         laenge_ = std::max<std::int64_t>(Block, std::llround(stueck_->sekunden * frequenz_));
@@ -130,6 +128,14 @@ void Synthesizer::ZumAnfang() {
 }
 
 void Synthesizer::Verstumme() {
+    // FluidSynth hands out a block it has rendered before it renders the
+    // next: what is left of the current one would still sound. It goes first.
+    const auto rest = static_cast<int>((Block - gerendert_ % Block) % Block);
+    if (rest > 0) {
+        float weg[Block];
+        fluid_synth_write_float(fluid_->synth, rest, weg, 0, 1, weg, 0, 1);
+        gerendert_ += rest;
+    }
     fluid_synth_all_sounds_off(fluid_->synth, -1);
     // Cuts the tails in reverb and chorus too. Setting the same rate again
     // is the one call that clears them; FluidSynth marks it as deprecated in
@@ -193,6 +199,10 @@ void Synthesizer::Sende(const MidiEreignis& e) {
     }
 }
 
+bool Synthesizer::Faellig(std::int64_t vor) const {
+    return naechstes_ < stueck_->ereignisse.size() && std::llround(stueck_->ereignisse[naechstes_].sekunde * frequenz_) < vor;
+}
+
 int Synthesizer::Rendere(std::int16_t* ziel, int frames, int kanaele) {
     int enden = 0;
     float links[Block];
@@ -200,10 +210,10 @@ int Synthesizer::Rendere(std::int16_t* ziel, int frames, int kanaele) {
     for (int fertig = 0; fertig < frames;) {
         const int n = std::min(Block, frames - fertig);
         if (stueck_) {
-            while (naechstes_ < ereignisFrames_.size() && ereignisFrames_[naechstes_] < position_ + n)
-                Sende(stueck_->ereignisse[naechstes_++]);
+            while (Faellig(position_ + n)) Sende(stueck_->ereignisse[naechstes_++]);
         }
         fluid_synth_write_float(fluid_->synth, n, links, 0, 1, rechts, 0, 1);
+        gerendert_ += n;
         for (int i = 0; i < n; ++i) {
             std::int16_t* frame = ziel + static_cast<std::ptrdiff_t>(fertig + i) * kanaele;
             if (kanaele == 1) {
@@ -221,7 +231,7 @@ int Synthesizer::Rendere(std::int16_t* ziel, int frames, int kanaele) {
                 // The end of the pass: what stands at its very end (the last
                 // note-offs) is sent before the next one begins where this
                 // block overran it.
-                while (naechstes_ < ereignisFrames_.size()) Sende(stueck_->ereignisse[naechstes_++]);
+                while (naechstes_ < stueck_->ereignisse.size()) Sende(stueck_->ereignisse[naechstes_++]);
                 Grundzustand();
                 position_ -= laenge_;
                 naechstes_ = 0;

@@ -35,6 +35,7 @@ public:
 
     // Puts a piece in place, at its start, with the synthesiser reset (no
     // voice sounding, every channel at its defaults). Null: nothing to play.
+    // Takes the same short time for a piece of any size.
     void Setze(std::shared_ptr<const MidiStueck> stueck);
     // Back to the start of the piece; sounding voices are cut.
     void ZumAnfang();
@@ -64,6 +65,8 @@ private:
 
     Synthesizer(std::unique_ptr<Zugang> fluid, int frequenz);
     void Sende(const MidiEreignis& e);
+    // Whether the next event of the piece falls before the given frame.
+    bool Faellig(std::int64_t vor) const;
     // Brings every channel back to its state after a reset, without cutting
     // a voice: a note held over the loop point rings on.
     void Grundzustand();
@@ -72,10 +75,10 @@ private:
     int frequenz_;
     std::vector<Kanal> frisch_;  // every channel after a reset
     std::shared_ptr<const MidiStueck> stueck_;
-    std::vector<std::int64_t> ereignisFrames_;  // frame of each event of the piece
     std::int64_t laenge_ = 0;                   // frames of one pass
     std::int64_t position_ = 0;                 // frames into the pass
     std::size_t naechstes_ = 0;                 // next event to send
+    std::int64_t gerendert_ = 0;                // frames FluidSynth has handed out
 };
 
 }  // namespace pernola::platform

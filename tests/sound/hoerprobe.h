@@ -124,6 +124,34 @@ inline double Goertzel(const std::vector<std::int16_t>& proben, int von, int fra
     return 10 * std::log10(leistung / (static_cast<double>(frames) * frames) + 1);
 }
 
+// How a sound ends in interleaved stereo samples: the level of its last
+// 2 ms before silence and how long it took from half its steady level (the
+// 50 ms before the last 150 ms) to silence. Cut dead, the last 2 ms are as
+// loud as the sound was (about 0 dB) and the end takes no time; faded out,
+// they are far below it.
+struct Ausklang {
+    double restDb = 0;
+    double ms = 0;
+};
+inline Ausklang MissAusklang(const std::vector<std::int16_t>& proben, int still) {
+    constexpr int ProMs = 44;
+    const auto frames = static_cast<std::ptrdiff_t>(proben.size() / 2);
+    auto betrag = [&](std::ptrdiff_t i) {
+        return std::max(std::abs(int(proben[std::size_t(2 * i)])), std::abs(int(proben[std::size_t(2 * i + 1)])));
+    };
+    auto pegel = [&](std::ptrdiff_t von, std::ptrdiff_t bis) {
+        double energie = 0;
+        for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(0, von); i < bis; ++i) energie += double(betrag(i)) * betrag(i);
+        return 10 * std::log10(energie / double(std::max<std::ptrdiff_t>(1, bis - von)) + 1e-9);
+    };
+    std::ptrdiff_t ende = frames - 1;
+    while (ende > 0 && betrag(ende) <= still) --ende;
+    const double stetig = pegel(ende - 200 * ProMs, ende - 150 * ProMs);
+    std::ptrdiff_t halb = ende;
+    while (halb > ende - 150 * ProMs && pegel(halb - ProMs, halb) < stetig - 6) --halb;
+    return {pegel(ende - 2 * ProMs, ende + 1) - stetig, double(ende - halb) / ProMs};
+}
+
 // A loud sample is clearly sound, a quiet one is silence.
 constexpr int Hoerbar = 1000;
 constexpr int Still = 16;

@@ -2,6 +2,7 @@
 // loops until it is stopped, and no sound without a device.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -22,6 +23,7 @@ using hoerprobe::Mitschnitt;
 using hoerprobe::Still;
 using hoerprobe::Warte;
 using pernola::platform::Medienspieler;
+using pernola::platform::Musikfehler;
 
 namespace {
 
@@ -52,6 +54,16 @@ TEST(Klangnamen, DateinamenUndMeldung) {
     EXPECT_EQ(pernola::MusikDatei("/spiel/Sound", 3), "/spiel/Sound3.mid");
     EXPECT_EQ(pernola::MusikFehlertext("/spiel/Sound3.mid"),
               "Datei /spiel/Sound3.mid\r\rkonnte nicht gefunden werden.");
+    EXPECT_EQ(pernola::MusikFehlertext("/spiel/Sound3.mid", Musikfehler::Datei),
+              pernola::MusikFehlertext("/spiel/Sound3.mid"));
+    // Without a SoundFont, or with a broken one, the message says what the
+    // music lacks and where to get it, and does not blame the piece.
+    for (Musikfehler f : {Musikfehler::KeineSoundFont, Musikfehler::SoundFontKaputt}) {
+        const QString text = pernola::MusikFehlertext("/spiel/Sound3.mid", f);
+        EXPECT_TRUE(text.contains("SoundFont")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Debian-Paket timgm6mb-soundfont")) << text.toStdString();
+        EXPECT_FALSE(text.contains("Sound3.mid")) << text.toStdString();
+    }
 }
 
 TEST_F(MitAudio, EffektSpieltNurMitSoundkarteUndTonAn) {
@@ -93,6 +105,34 @@ TEST_F(MitAudio, SigtermBeendetDasProgrammWeiterhin) {
     EXPECT_TRUE(aktion.sa_handler == SIG_DFL || aktion.sa_handler == SIG_IGN);
 }
 
+TEST_F(MitAudio, NeuerEffektBlendetDenLaufendenAusUndKlingtSofort) {
+    // A long tone, replaced by a silent effect: what is heard after the
+    // change is the old tone going away.
+    const QString lang = Datei("lang.wav", hoerprobe::Wave(2000, 330.0));
+    const QString stumm = Datei("stumm.wav", hoerprobe::Wave(300, 0.0));
+    const qint64 von = Mitschnitt::Stand();
+    pernola::SpieleEffekt(true, true, lang);
+    Warte(400);
+    pernola::SpieleEffekt(true, true, stumm);
+    Warte(300);
+    const hoerprobe::Ausklang aus = hoerprobe::MissAusklang(Mitschnitt::Proben(von, Mitschnitt::Stand()), Still);
+    EXPECT_LT(aus.restDb, -25.0) << "the tone is cut off";
+    EXPECT_GT(aus.ms, 8.0);
+    EXPECT_LT(aus.ms, 50.0);
+
+    // And a new effect sounds at once, beside the one that fades.
+    const QString kurz = Datei("kurz.wav", hoerprobe::Wave(300, 660.0));
+    pernola::SpieleEffekt(true, true, lang);
+    Warte(300);
+    Mitschnitt::UeberspringeGepuffertes();
+    pernola::SpieleEffekt(true, true, kurz);
+    const qint64 ab = Mitschnitt::Stand();
+    Mitschnitt::UeberspringeGepuffertes();
+    const auto proben = Mitschnitt::Proben(ab, Mitschnitt::Stand());
+    ASSERT_GT(proben.size(), 2u * 3 * 1024);
+    EXPECT_GT(hoerprobe::Goertzel(proben, 0, 3 * 1024, 660.0, Mitschnitt::Frequenz), 60.0) << "the new effect";
+}
+
 TEST_F(MitAudio, NeuerEffektErsetztDenLaufenden) {
     const QString lang = Datei("lang.wav", hoerprobe::Wave(2000, 330.0));
     const QString kurz = Datei("kurz.wav", hoerprobe::Wave(100, 660.0));
@@ -119,7 +159,7 @@ TEST_F(MitAudio, MusikSpieltInSchleifeOhneLueckeBisZumStop) {
     });
     const QString datei = Datei("Sound1.mid", Orgelstueck());
 
-    ASSERT_TRUE(pernola::MusikStart(spieler, datei));
+    ASSERT_EQ(pernola::MusikStart(spieler, datei), Musikfehler::Keiner);
     EXPECT_TRUE(spieler.Notify());
     EXPECT_EQ(spieler.Mode(), Medienspieler::Modus::Spielt);
     Warte(150);
@@ -141,6 +181,20 @@ TEST_F(MitAudio, MusikSpieltInSchleifeOhneLueckeBisZumStop) {
     EXPECT_EQ(spieler.Mode(), Medienspieler::Modus::Gestoppt);
 }
 
+TEST_F(MitAudio, MusikStopBlendetAus) {
+    Medienspieler spieler;
+    QObject::connect(&spieler, &Medienspieler::OnNotify, [&] { pernola::MediaPlayerNotify(spieler); });
+    const qint64 von = Mitschnitt::Stand();
+    ASSERT_EQ(pernola::MusikStart(spieler, Datei("Sound1.mid", Orgelstueck())), Musikfehler::Keiner);
+    Warte(700);
+    pernola::MusikStop(spieler);
+    Warte(300);
+    const hoerprobe::Ausklang aus = hoerprobe::MissAusklang(Mitschnitt::Proben(von, Mitschnitt::Stand()), Still);
+    EXPECT_LT(aus.restDb, -25.0) << "the music is cut off";
+    EXPECT_GT(aus.ms, 8.0);
+    EXPECT_LT(aus.ms, 50.0);
+}
+
 TEST_F(MitAudio, DasSpielSpieltWasDerSynthesizerAlleinRendert) {
     // What the game plays is what tools/sound renders offline for the sound
     // checks, sample for sample, across the loop point too: a piano note
@@ -149,7 +203,7 @@ TEST_F(MitAudio, DasSpielSpieltWasDerSynthesizerAlleinRendert) {
     Medienspieler spieler;
     QObject::connect(&spieler, &Medienspieler::OnNotify, [&] { pernola::MediaPlayerNotify(spieler); });
     const qint64 von = Mitschnitt::Stand();
-    ASSERT_TRUE(pernola::MusikStart(spieler, Datei("Sound1.mid", midi)));
+    ASSERT_EQ(pernola::MusikStart(spieler, Datei("Sound1.mid", midi)), Musikfehler::Keiner);
     Warte(1900);
     pernola::MusikStop(spieler);
     const auto gespielt = Mitschnitt::Proben(von, Mitschnitt::Stand());
@@ -273,18 +327,64 @@ TEST(Synthesizer, JedeRundeBeginntWieDieErste) {
     }
 }
 
-TEST_F(MitAudio, OhneSoundFontScheitertDerStartSofort) {
-    // No synthesiser loaded yet, and the only SoundFont allowed is no
-    // SoundFont: the start fails at once, with the message of the program.
-    pernola::platform::BeendeAudio();
-    const QString falsch = Datei("kein.sf2", "RIFF....WAVE");
-    qputenv("SDL_SOUNDFONTS", falsch.toLocal8Bit());
+// A player that loops as the program does and records what it reports.
+struct Beobachteter {
     Medienspieler spieler;
-    EXPECT_FALSE(pernola::MusikStart(spieler, Datei("Sound1.mid", Orgelstueck())));
-    EXPECT_EQ(spieler.Mode(), Medienspieler::Modus::NichtBereit);
-    qunsetenv("SDL_SOUNDFONTS");
-    EXPECT_TRUE(pernola::MusikStart(spieler, Datei("Sound2.mid", Orgelstueck())));
-    pernola::MusikStop(spieler);
+    std::vector<Medienspieler::NotifyWert> meldungen;
+    std::vector<Musikfehler> fehler;
+    Beobachteter() {
+        QObject::connect(&spieler, &Medienspieler::OnNotify, [this](Medienspieler::NotifyWert w) {
+            meldungen.push_back(w);
+            pernola::MediaPlayerNotify(spieler);
+        });
+        QObject::connect(&spieler, &Medienspieler::Fehlgeschlagen, [this](Musikfehler f) { fehler.push_back(f); });
+    }
+};
+
+// The only SoundFont the music may use, for the life of the object.
+struct NurSoundFont {
+    explicit NurSoundFont(const QString& pfad) { qputenv("SDL_SOUNDFONTS", pfad.toLocal8Bit()); }
+    ~NurSoundFont() { qunsetenv("SDL_SOUNDFONTS"); }
+};
+
+TEST_F(MitAudio, OhneSoundFontOderMitKaputterScheitertDerStart) {
+    // No synthesiser loaded yet, and the only SoundFont allowed is no
+    // SoundFont: the start fails at once. One that starts as a SoundFont and
+    // is none fails when it is loaded, on its thread: the player closes and
+    // says why, and every later start fails at once.
+    QFile echt(pernola::platform::SoundFontPfad().value_or(QString()));
+    ASSERT_TRUE(echt.open(QIODevice::ReadOnly));
+    const QByteArray kaputte[] = {
+        QByteArray("RIFF\x10\0\0\0sfbkLIST", 16) + QByteArray(64, '\xAB'),
+        echt.read(4096),  // the real one, cut off
+    };
+    Beobachteter b;
+    pernola::platform::BeendeAudio();
+    {
+        NurSoundFont keine(Datei("kein.sf2", "RIFF....WAVE"));
+        EXPECT_EQ(pernola::MusikStart(b.spieler, Datei("Sound1.mid", Orgelstueck())), Musikfehler::KeineSoundFont);
+        EXPECT_EQ(b.spieler.Mode(), Medienspieler::Modus::NichtBereit);
+    }
+    for (const QByteArray& inhalt : kaputte) {
+        SCOPED_TRACE(inhalt.size());
+        pernola::platform::BeendeAudio();
+        NurSoundFont kaputt(Datei("kaputt.sf2", inhalt));
+        b.meldungen.clear();
+        b.fehler.clear();
+        EXPECT_EQ(pernola::MusikStart(b.spieler, Datei("Sound1.mid", Orgelstueck())), Musikfehler::Keiner);
+        ASSERT_TRUE(hoerprobe::WarteBis([&] { return !b.fehler.empty(); }, 5000));
+        EXPECT_EQ(b.fehler, std::vector{Musikfehler::SoundFontKaputt});
+        EXPECT_EQ(b.meldungen, std::vector{Medienspieler::NotifyWert::Failure});
+        EXPECT_EQ(b.spieler.Mode(), Medienspieler::Modus::NichtBereit);
+        EXPECT_EQ(pernola::MusikStart(b.spieler, Datei("Sound2.mid", Orgelstueck())), Musikfehler::SoundFontKaputt);
+    }
+
+    pernola::platform::BeendeAudio();
+    b.fehler.clear();
+    EXPECT_EQ(pernola::MusikStart(b.spieler, Datei("Sound2.mid", Orgelstueck())), Musikfehler::Keiner);
+    EXPECT_GT(Mitschnitt::Hoere(600), Hoerbar);
+    pernola::MusikStop(b.spieler);
+    EXPECT_TRUE(b.fehler.empty());
 }
 
 TEST_F(MitAudio, NeuerStartBeginntVonVorn) {
@@ -293,39 +393,52 @@ TEST_F(MitAudio, NeuerStartBeginntVonVorn) {
     Medienspieler spieler;
     QObject::connect(&spieler, &Medienspieler::OnNotify, [&] { pernola::MediaPlayerNotify(spieler); });
     const QString datei = Datei("Sound2.mid", hoerprobe::Midi(19, {{288, 288, 60}}, 576));
-    ASSERT_TRUE(pernola::MusikStart(spieler, datei));
+    ASSERT_EQ(pernola::MusikStart(spieler, datei), Musikfehler::Keiner);
     Warte(450);
     pernola::MusikStop(spieler);
     Mitschnitt::UeberspringeGepuffertes();
-    ASSERT_TRUE(pernola::MusikStart(spieler, datei));
+    ASSERT_EQ(pernola::MusikStart(spieler, datei), Musikfehler::Keiner);
     EXPECT_LE(Mitschnitt::Hoere(220), Still);  // the silent opening again
     EXPECT_GT(Mitschnitt::Hoere(250), Hoerbar);
     pernola::MusikStop(spieler);
 }
 
-TEST_F(MitAudio, FehlendeMusikdateiLaesstDieMusikAus) {
-    Medienspieler spieler;
-    int meldungen = 0;
-    QObject::connect(&spieler, &Medienspieler::OnNotify, [&] {
-        ++meldungen;
-        pernola::MediaPlayerNotify(spieler);
-    });
-    EXPECT_FALSE(pernola::MusikStart(spieler, verzeichnis.filePath("Sound3.mid")));
-    EXPECT_FALSE(pernola::MusikStart(spieler, Datei("Sound4.mid", "kein MIDI")));
-    EXPECT_EQ(spieler.Mode(), Medienspieler::Modus::NichtBereit);
-    pernola::MusikStop(spieler);  // nothing open: ignored
+TEST_F(MitAudio, FehlendeUnlesbareOderZuGrosseMusikdateiLaesstDieMusikAus) {
+    Beobachteter b;
+    // A valid MIDI file over the size limit: one note, sounded again and
+    // again in running status.
+    QByteArray gross = hoerprobe::Midi(19, {{0, 96, 60}}, 96);
+    const QByteArray noten = QByteArray("\x00\x3C\x40", 3).repeated(pernola::platform::HoechsteMidiGroesse / 3);
+    gross.insert(gross.size() - 4, noten);  // before the end of the track (delta and FF 2F 00)
+    const quint32 spur = quint32(gross.size() - 22);
+    for (int i = 0; i < 4; ++i) gross[18 + i] = char((spur >> (8 * (3 - i))) & 0xFF);
+    ASSERT_GT(gross.size(), pernola::platform::HoechsteMidiGroesse);
+
+    // Refused at once: missing, and too large to be read.
+    EXPECT_EQ(pernola::MusikStart(b.spieler, verzeichnis.filePath("Sound3.mid")), Musikfehler::Datei);
+    EXPECT_EQ(pernola::MusikStart(b.spieler, Datei("Sound4.mid", gross)), Musikfehler::Datei);
+    EXPECT_EQ(b.spieler.Mode(), Medienspieler::Modus::NichtBereit);
+    // Read on its thread, and found to be no MIDI file.
+    EXPECT_EQ(pernola::MusikStart(b.spieler, Datei("Sound2.mid", "kein MIDI")), Musikfehler::Keiner);
+    EXPECT_TRUE(b.fehler.empty()) << "reported inside the start";
+    ASSERT_TRUE(hoerprobe::WarteBis([&] { return !b.fehler.empty(); }, 2000));
+    EXPECT_EQ(b.fehler, std::vector{Musikfehler::Datei});
+    EXPECT_EQ(b.meldungen, std::vector{Medienspieler::NotifyWert::Failure});
+    EXPECT_EQ(b.spieler.Mode(), Medienspieler::Modus::NichtBereit);
+    pernola::MusikStop(b.spieler);  // nothing open: ignored
     EXPECT_LE(Mitschnitt::Hoere(200), Still);
-    EXPECT_EQ(meldungen, 0);
 
     // A failed start leaves nothing behind: the next one plays.
-    ASSERT_TRUE(pernola::MusikStart(spieler, Datei("Sound1.mid", Orgelstueck())));
+    b.meldungen.clear();
+    ASSERT_EQ(pernola::MusikStart(b.spieler, Datei("Sound1.mid", Orgelstueck())), Musikfehler::Keiner);
     EXPECT_GT(Mitschnitt::Hoere(200), Hoerbar);
-    pernola::MusikStop(spieler);
+    pernola::MusikStop(b.spieler);
+    EXPECT_EQ(b.fehler.size(), 1u);
 }
 
 TEST_F(MitAudio, SpielerSchliesstBeimZerstoeren) {
     auto spieler = std::make_unique<Medienspieler>();
-    ASSERT_TRUE(pernola::MusikStart(*spieler, Datei("Sound1.mid", Orgelstueck())));
+    ASSERT_EQ(pernola::MusikStart(*spieler, Datei("Sound1.mid", Orgelstueck())), Musikfehler::Keiner);
     EXPECT_GT(Mitschnitt::Hoere(200), Hoerbar);
     spieler.reset();
     Mitschnitt::UeberspringeGepuffertes();
@@ -343,7 +456,7 @@ TEST(KeinGeraet, KeinKlangUndKeineMusik) {
     const QString datei = verzeichnis.filePath("Sound1.mid");
     ASSERT_TRUE(hoerprobe::Schreibe(datei, Orgelstueck()));
     Medienspieler spieler;
-    EXPECT_FALSE(pernola::MusikStart(spieler, datei));
+    EXPECT_EQ(pernola::MusikStart(spieler, datei), Musikfehler::Datei);
     pernola::MusikStop(spieler);
     EXPECT_EQ(spieler.Mode(), Medienspieler::Modus::NichtBereit);
 }

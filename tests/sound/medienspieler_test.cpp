@@ -117,6 +117,8 @@ TEST_F(Spielerprobe, BefehleOhneGeraetScheitern) {
 TEST_F(Spielerprobe, StopHaeltAnUndPlaySpieltWeiterAmEndeVonVorn) {
     spieler.SetFileName(Stueck(500));
     spieler.Open();
+    // Known once the piece has been read, on the player's own thread.
+    ASSERT_TRUE(hoerprobe::WarteBis([&] { return spieler.Length() > 0; }, 2000));
     EXPECT_NEAR(spieler.Length(), 0.5, 1e-6);
     spieler.Play();
     Warte(250);

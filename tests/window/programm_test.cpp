@@ -7,6 +7,8 @@
 #include <QTextBrowser>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include "fenstertest.h"
 #include "klang.h"
 #include "programm.h"
@@ -59,6 +61,80 @@ TEST_F(ProgrammTest, AMissingPieceIsReportedWithItsFullPath) {
     EXPECT_EQ(bild.titel, "Fehler");
     EXPECT_EQ(bild.text, "Datei " + ordner.path() + "/Sound3.mid\n\nkonnte nicht gefunden werden.");
     EXPECT_EQ(bild.ecke, Ecke() + QPoint(150, 180));
+    EXPECT_FALSE(programm->Mainform.SoundAn->isChecked());
+}
+
+TEST_F(ProgrammTest, APieceThatCannotBeReadIsReportedAsAMissingPiece) {
+    // Too large to be read: refused at once. No MIDI file: found out on the
+    // thread that reads it, and reported as soon as it is.
+    struct Fall {
+        const char* name;
+        std::function<void(QFile&)> schreibe;
+        bool sofort;
+    };
+    const Fall faelle[] = {
+        {"too large", [](QFile& f) { f.resize(5 * 1024 * 1024); }, true},
+        {"no MIDI file", [](QFile& f) { f.write("Das ist kein MIDI."); }, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        {
+            QFile datei(ordner.filePath("Sound1.mid"));
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            fall.schreibe(datei);
+        }
+        Modalfaenger faenger;
+        programm->Mainform.SoundAn->trigger();
+        EXPECT_EQ(faenger.Gesehen().size(), fall.sofort ? 1u : 0u);
+        QTRY_COMPARE(faenger.Gesehen().size(), 1u);
+        EXPECT_EQ(faenger.Gesehen()[0].text, "Datei " + ordner.path() + "/Sound1.mid\n\nkonnte nicht gefunden werden.");
+        EXPECT_EQ(faenger.Gesehen()[0].ecke, Ecke() + QPoint(150, 180));
+        EXPECT_FALSE(programm->Mainform.SoundAn->isChecked());
+        EXPECT_FALSE(programm->MediaPlayer.Notify());
+    }
+}
+
+// The only SoundFont the music may use, for the life of the object.
+struct NurSoundFont {
+    explicit NurSoundFont(const QString& pfad) { qputenv("SDL_SOUNDFONTS", pfad.toLocal8Bit()); }
+    ~NurSoundFont() { qunsetenv("SDL_SOUNDFONTS"); }
+};
+
+TEST_F(ProgrammTest, WithoutASoundFontTheMessageNamesItAndItsPackage) {
+    Musikdatei(1);
+    QFile keine(ordner.filePath("keine.sf2"));
+    ASSERT_TRUE(keine.open(QIODevice::WriteOnly));
+    keine.write("RIFF\x04\0\0\0WAVE", 12);
+    keine.close();
+    NurSoundFont vorgabe(keine.fileName());
+    Modalfaenger faenger;
+    programm->Mainform.SoundAn->trigger();
+    ASSERT_EQ(faenger.Gesehen().size(), 1u);
+    EXPECT_EQ(faenger.Gesehen()[0].titel, "Fehler");
+    EXPECT_EQ(faenger.Gesehen()[0].text,
+              QString::fromUtf8("Für die Musik fehlt die SoundFont aus dem Debian-Paket timgm6mb-soundfont."));
+    EXPECT_FALSE(programm->Mainform.SoundAn->isChecked());
+}
+
+TEST_F(ProgrammTest, ABrokenSoundFontDoesNotLeaveTheMusicSilentlyOn) {
+    Musikdatei(1);
+    QFile kaputt(ordner.filePath("kaputt.sf2"));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write(QByteArray("RIFF\xF0\0\0\0sfbkLIST", 16) + QByteArray(240, '\x5A'));
+    kaputt.close();
+    NurSoundFont vorgabe(kaputt.fileName());
+    Modalfaenger faenger;
+    programm->Mainform.SoundAn->trigger();
+    QTRY_COMPARE(faenger.Gesehen().size(), 1u);
+    EXPECT_EQ(faenger.Gesehen()[0].text, QString::fromUtf8("Die SoundFont %1 für die Musik ist beschädigt; eine intakte "
+                                                           "liefert das Debian-Paket timgm6mb-soundfont.")
+                                             .arg(kaputt.fileName()));
+    EXPECT_FALSE(programm->Mainform.SoundAn->isChecked());
+    EXPECT_NE(programm->MediaPlayer.Mode(), platform::Medienspieler::Modus::Spielt);
+
+    // Checked again, it fails at once.
+    programm->Mainform.SoundAn->trigger();
+    EXPECT_EQ(faenger.Gesehen().size(), 2u);
     EXPECT_FALSE(programm->Mainform.SoundAn->isChecked());
 }
 
