@@ -115,11 +115,14 @@ TEST(Dateien, MusikstueckeKlingenUeberDenSynthesizer) {
     QTemporaryDir verzeichnis;
     ASSERT_TRUE(hoerprobe::LadeSynthesizer(verzeichnis.path()));
     pernola::platform::Medienspieler spieler;
+    // The music plays well under the effects; the first piece opens softly,
+    // its loudest sample in the first second about -34 dBFS.
+    constexpr int Musik = 400;
     for (int n = 1; n <= 4; ++n) {
         const QString datei = pernola::MusikDatei(pernola::MusikBasisVon(Verzeichnis), n);
         SCOPED_TRACE(datei.toStdString());
-        ASSERT_TRUE(pernola::MusikStart(spieler, datei));
-        EXPECT_GT(hoerprobe::Mitschnitt::Hoere(600), hoerprobe::Hoerbar);
+        ASSERT_EQ(pernola::MusikStart(spieler, datei), pernola::platform::Musikfehler::Keiner);
+        EXPECT_GT(hoerprobe::Mitschnitt::Hoere(1000), Musik);
         pernola::MusikStop(spieler);
     }
     pernola::platform::BeendeAudio();

@@ -19,13 +19,15 @@ first (integrated within 0.3 LU; short-term loudness at the same place in
 the pass within 1 LU, from 3 s in, past what rings on from the end of the
 first): the loop starts from the state of a fresh start. Over the second
 pass: peak at or
-below -9 dBFS, integrated loudness -27 LUFS within 1.5 LU, loudness range at
-least 3 LU, at least 3 % of the energy above 4 kHz. Over the whole render
-from the first sound on, across both loop points: no stretch below -50 dBFS
-of 30 ms or more (neither a gap at the loop nor a drop-out). Each of the six
-effects, started every 20 ms of the second pass over the music, never
-clips; the end sounds are at least 6 LU louder than the music's loudest
-3 seconds. The renders are kept in the render directory, to be listened to.
+below -9 dBFS, integrated loudness -31 LUFS within 1.5 LU, loudness range at
+least 3 LU, at least 3 % of the energy above 4 kHz. The layout's move sound
+stands over the music: at least 6 LU over its momentary loudness (400 ms,
+every 100 ms) in the median and at least 2 LU at every moment. Over the
+whole render from the first sound on, across both loop points: no stretch
+below -55 dBFS of 30 ms or more (neither a gap at the loop nor a drop-out).
+Each of the six effects, started every 20 ms of the second pass over the
+music, never clips; the end sounds are at least 6 LU louder than the
+music's loudest 3 seconds. The renders are kept in the render directory, to be listened to.
 """
 
 import argparse
@@ -51,11 +53,13 @@ END_OVER_MOVES_LU = 4.0
 CLICK_DBFS = -80.0
 
 PEAK_MUSIC_DBFS = -9.0
-MUSIC_LUFS = -27.0
+MUSIC_LUFS = -31.0
 MUSIC_LUFS_TOLERANCE = 1.5
 LRA_LU = 3.0
 HIGH_SHARE = 0.03
-SILENCE_DBFS = -50.0
+MOVE_OVER_MUSIC_MEDIAN_LU = 6.0
+MOVE_OVER_MUSIC_LEAST_LU = 2.0
+SILENCE_DBFS = -55.0
 SILENCE_SECONDS = 0.03
 END_OVER_MUSIC_LU = 6.0
 SWEEP_STEP = 0.02
@@ -111,6 +115,14 @@ def check_effects(sound_dir, bericht):
     for name in ENDS:
         above = loudness[name] - max(moves)
         bericht.check(above >= END_OVER_MOVES_LU, f"{name} {above:.1f} LU over the loudest move sound (at least {END_OVER_MOVES_LU})")
+
+
+def move_margin(music, rate, move_lufs):
+    """How far the move sound (its loudness in LUFS) stands over the music's
+    momentary loudness: (median, least, share of the moments in which the
+    music is the louder), in LU."""
+    margin = move_lufs - messung.momentary(music, rate)
+    return float(np.median(margin)), float(np.min(margin)), float(np.mean(margin < 0))
 
 
 def pass_seconds(renderer, midi_path):
@@ -186,6 +198,15 @@ def check_music(number, sound_dir, renderer, render_dir, bericht):
         longest[1] < SILENCE_SECONDS,
         f"longest stretch below {SILENCE_DBFS:.0f} dBFS {1000 * longest[1]:.0f} ms at {longest[0]:.2f} s "
         f"(under {1000 * SILENCE_SECONDS:.0f} ms; loop points at {seconds:.2f} and {2 * seconds:.2f} s)",
+    )
+    move_name = MOVES[number - 1]
+    move_rate, move = load_effect(os.path.join(sound_dir, move_name))
+    median, least, louder = move_margin(one, rate, effect_loudness(move, move_rate))
+    bericht.check(
+        median >= MOVE_OVER_MUSIC_MEDIAN_LU and least >= MOVE_OVER_MUSIC_LEAST_LU,
+        f"{move_name} over the music's momentary loudness: {median:.1f} LU in the median (at least "
+        f"{MOVE_OVER_MUSIC_MEDIAN_LU}), {least:.1f} LU at the least (at least {MOVE_OVER_MUSIC_LEAST_LU}); "
+        f"the music louder in {100 * louder:.1f} % of the moments",
     )
     loudest_music = float(np.max(messung.short_term(one, rate)))
     print(f"  loudest 3 s {loudest_music:.1f} LUFS")

@@ -30,7 +30,7 @@ import messung
 RATE = 44100
 
 # Loudness of each effect as the mixer plays it (both channels), the loudest
-# 400 ms, in LUFS. The music plays at about -27 LUFS (make_music.py).
+# 400 ms, in LUFS. The music plays at about -31 LUFS (make_music.py).
 MOVE_LUFS = -23.5
 END_LUFS = -17.0
 PEAK_LIMIT_DBFS = -6.0

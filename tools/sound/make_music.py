@@ -12,11 +12,10 @@
                 a pad and light drums
 
 General MIDI, written with midi.py. Each piece loops: its end leads back into
-its start (the last bar is the dominant of the first chord), and every note,
-with its release, has died away before the end of the file, because the
-synthesiser resets its voices where the loop closes. All variation (velocity
-shading) comes from a fixed-seed generator, so a run gives the same files
-byte for byte.
+its start (the last bar is the dominant of the first chord), and a chord may
+ring on over the loop point; the synthesiser starts every pass with its
+channels as a fresh start has them. All variation (velocity shading) comes
+from a fixed-seed generator, so a run gives the same files byte for byte.
 
 Usage: make_music.py [output directory]   (default: assets/sound)
 """
@@ -31,10 +30,11 @@ import midi
 Q = midi.DIVISION  # ticks of a quarter note
 
 # The level plan: each piece's channel volumes moved by this many dB, so that
-# every piece plays at about -27 LUFS with its peaks at or below -9 dBFS, under
-# the effects (make_effects.py). Measured by check_sound.py through the
-# game's own synthesiser.
-LEVELS = {"Sound1.mid": -2.9, "Sound2.mid": -5.8, "Sound3.mid": -2.3, "Sound4.mid": -4.0}
+# every piece plays at about -31 LUFS with its peaks at or below -9 dBFS, under
+# the effects (make_effects.py): its loudest moments (400 ms) at least 2 LU,
+# its median one at least 6 LU below its layout's move sound. Measured by
+# check_sound.py through the game's own synthesiser.
+LEVELS = {"Sound1.mid": -8.1, "Sound2.mid": -10.2, "Sound3.mid": -6.2, "Sound4.mid": -7.5}
 
 NOTE_NAMES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 

@@ -92,9 +92,14 @@ def _lufs(power):
     return -0.691 + 10 * np.log10(np.maximum(power, 1e-20))
 
 
+def momentary(x, rate, hop=0.1):
+    """Momentary loudness (400 ms windows, every `hop` seconds), in LUFS."""
+    return _lufs(_windowed(_weighted_power(x, rate), rate, 0.4, hop))
+
+
 def momentary_max(x, rate):
     """The loudest 400 ms window, in LUFS: the loudness of a short effect."""
-    return float(np.max(_lufs(_windowed(_weighted_power(x, rate), rate, 0.4, 0.01))))
+    return float(np.max(momentary(x, rate, 0.01)))
 
 
 def short_term(x, rate):

@@ -36,6 +36,19 @@ class Lautheit(unittest.TestCase):
         self.assertLess(messung.loudness_range(sine(1000, 20, 0.1), RATE), 0.1)
 
 
+class Abstand(unittest.TestCase):
+    def test_margin_of_the_move_sound_over_the_music(self):
+        # Music at -30 LUFS for 9 s with one loud second at -24: a move
+        # sound at -23.5 stands 6.5 LU over it in the median, 0.5 at the
+        # least, and the music is never the louder.
+        x = np.concatenate([sine(997, 4, 10 ** (-30 / 20)), sine(997, 1, 10 ** (-24 / 20)), sine(997, 4, 10 ** (-30 / 20))])
+        median, least, louder = check_sound.move_margin(x, RATE, -23.5)
+        self.assertAlmostEqual(median, 6.5, delta=0.1)
+        self.assertAlmostEqual(least, 0.5, delta=0.1)
+        self.assertEqual(louder, 0.0)
+        self.assertGreater(check_sound.move_margin(x, RATE, -26.0)[2], 0.05)
+
+
 class Stille(unittest.TestCase):
     def test_finds_the_gap_and_its_length(self):
         x = sine(440, 3, 0.1)
