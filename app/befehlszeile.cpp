@@ -1,5 +1,8 @@
 #include "befehlszeile.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <cstdio>
 #include <string_view>
 
@@ -14,6 +17,8 @@ constexpr std::string_view QtMitWert[] = {"platform", "platformpluginpath", "pla
                                           "display", "geometry", "style", "stylesheet", "qmljsdebugger"};
 constexpr std::string_view QtOhneWert[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
+constexpr std::string_view Sprachoption = "--language";
+
 template <typename Liste>
 bool Enthaelt(const Liste& liste, std::string_view name) {
     for (std::string_view eintrag : liste)
@@ -21,37 +26,88 @@ bool Enthaelt(const Liste& liste, std::string_view name) {
     return false;
 }
 
-void Hilfe() {
-    std::printf(
-        "Aufruf: pernola [Option]\n"
-        "Pernola, Solitär auf vier Spielbrettern, mit vierzig Aufgaben und\n"
-        "einer Bestenliste.\n"
-        "\n"
-        "Optionen:\n"
-        "  -h, --help      zeigt diese Hilfe und beendet das Programm\n"
-        "  -v, --version   zeigt die Versionsnummer und beendet das Programm\n"
-        "Dazu versteht Pernola die üblichen Optionen von Qt, etwa -platform.\n"
-        "\n"
-        "Dateien:\n"
-        "  Liegen die Klang- und Hilfedateien des Spiels im Arbeitsverzeichnis,\n"
-        "  liest Pernola sie dort und hält dort auch die Bestenliste PERNOLA.DAT.\n"
-        "  Sonst liest es sie aus dem Ordner share/pernola seiner Installation\n"
-        "  und hält die Bestenliste im Datenordner des Benutzers\n"
-        "  (~/.local/share/Pernola).\n");
+// The texts the command line prints.
+class Texte {
+    Q_DECLARE_TR_FUNCTIONS(pernola::Befehlszeile)
+public:
+    static QString Hilfe() {
+        return tr("Aufruf: pernola [Option]\n"
+                  "Pernola, Solitär auf vier Spielbrettern, mit vierzig Aufgaben und\n"
+                  "einer Bestenliste.\n"
+                  "\n") +
+               tr("Optionen:\n"
+                  "  -h, --help      zeigt diese Hilfe und beendet das Programm\n"
+                  "  -v, --version   zeigt die Versionsnummer und beendet das Programm\n") +
+               tr("  --language de   deutsche Texte, auch auf einem anderssprachigen System\n"
+                  "  --language en   englische Texte\n") +
+               tr("Dazu versteht Pernola die üblichen Optionen von Qt, etwa -platform.\n"
+                  "\n") +
+               tr("Dateien:\n"
+                  "  Liegen die Klang- und Hilfedateien des Spiels im Arbeitsverzeichnis,\n"
+                  "  liest Pernola sie dort und hält dort auch die Bestenliste PERNOLA.DAT.\n"
+                  "  Sonst liest es sie aus dem Ordner share/pernola seiner Installation\n"
+                  "  und hält die Bestenliste im Datenordner des Benutzers\n"
+                  "  (~/.local/share/Pernola).\n") +
+               tr("\n"
+                  "Umgebung:\n"
+                  "  PERNOLA_LANGUAGE=de oder en wirkt wie --language. Ohne beides\n"
+                  "  spricht Pernola Deutsch auf einem deutschsprachigen System und in\n"
+                  "  der Locale C (POSIX), sonst Englisch.\n");
+    }
+
+    static QString Fehler(const Befehlszeile& b) {
+        const QString argument = QString::fromStdString(b.argument);
+        QString zeile;
+        switch (b.was) {
+            case Befehlszeile::Was::UnbekannteOption: zeile = tr("pernola: unbekannte Option „%1“").arg(argument); break;
+            case Befehlszeile::Was::UnerwartetesArgument:
+                zeile = tr("pernola: unerwartetes Argument „%1“").arg(argument);
+                break;
+            case Befehlszeile::Was::UnbekannteSprache:
+                zeile = tr("pernola: unbekannte Sprache „%1“ (de oder en)").arg(argument);
+                break;
+            default: zeile = tr("pernola: nach „%1“ fehlt die Sprache (de oder en)").arg(argument); break;
+        }
+        return zeile + '\n' + tr("„pernola --help“ zeigt, was Pernola versteht.") + '\n';
+    }
+};
+
+Befehlszeile Sprachwahl(std::string_view name) {
+    Befehlszeile b;
+    b.sprache = platform::SpracheNamens(name);
+    if (!b.sprache) {
+        b.was = Befehlszeile::Was::UnbekannteSprache;
+        b.argument = name;
+    }
+    return b;
 }
 
 }  // namespace
 
-Befehlszeile LiesBefehlszeile(int argc, char** argv, const char* version) {
+Befehlszeile LiesBefehlszeile(int argc, char** argv) {
+    Befehlszeile ergebnis;
+    const auto nur = [](Befehlszeile::Was was, std::string_view argument = {}) {
+        Befehlszeile b;
+        b.was = was;
+        b.argument = argument;
+        return b;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "-h" || argument == "--help") {
-            Hilfe();
-            return {false, 0};
-        }
-        if (argument == "-v" || argument == "--version") {
-            std::printf("Pernola %s\n", version);
-            return {false, 0};
+        if (argument == "-h" || argument == "--help") return nur(Befehlszeile::Was::Hilfe);
+        if (argument == "-v" || argument == "--version") return nur(Befehlszeile::Was::Version);
+        if (argument == Sprachoption || argument.starts_with(std::string(Sprachoption) + "=")) {
+            std::string_view name;
+            if (argument != Sprachoption)
+                name = argument.substr(Sprachoption.size() + 1);
+            else if (i + 1 < argc)
+                name = argv[++i];
+            else
+                return nur(Befehlszeile::Was::OhneSprache, argument);
+            const Befehlszeile wahl = Sprachwahl(name);
+            if (!wahl.Spielen()) return wahl;
+            ergebnis.sprache = wahl.sprache;
+            continue;
         }
         std::string_view name = argument;
         if (name.starts_with("--")) name.remove_prefix(2);
@@ -64,11 +120,20 @@ Befehlszeile LiesBefehlszeile(int argc, char** argv, const char* version) {
             continue;
         }
         if (Enthaelt(QtOhneWert, name)) continue;
-        std::fprintf(stderr, "pernola: %s „%s“\n„pernola --help“ zeigt, was Pernola versteht.\n",
-                     argument.starts_with("-") ? "unbekannte Option" : "unerwartetes Argument", argv[i]);
-        return {false, 2};
+        return nur(argument.starts_with("-") ? Befehlszeile::Was::UnbekannteOption
+                                                : Befehlszeile::Was::UnerwartetesArgument,
+                   argument);
     }
-    return {};
+    return ergebnis;
+}
+
+int GibAus(const Befehlszeile& befehlszeile, const char* version) {
+    switch (befehlszeile.was) {
+        case Befehlszeile::Was::Spielen: return 0;
+        case Befehlszeile::Was::Hilfe: std::fputs(Texte::Hilfe().toUtf8().constData(), stdout); return 0;
+        case Befehlszeile::Was::Version: std::printf("Pernola %s\n", version); return 0;
+        default: std::fputs(Texte::Fehler(befehlszeile).toUtf8().constData(), stderr); return 2;
+    }
 }
 
 }  // namespace pernola

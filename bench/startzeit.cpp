@@ -76,7 +76,7 @@ int Lauf(int argc, char** argv, std::int64_t start) {
     Ergebnis e{};
     e.main = Ms(JetztNs() - start);
     QApplication app(argc, argv);
-    pernola::RichteAnwendungEin(app);
+    pernola::RichteAnwendungEin(app, pernola::platform::SpracheDesLaufs({}));
     QApplication::setApplicationDisplayName(pernola::Programmname);
     e.anwendung = Ms(JetztNs() - start);
 

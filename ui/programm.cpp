@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include "hilfe.h"
 #include "klang.h"
@@ -13,16 +11,14 @@
 
 namespace pernola {
 
-void RichteAnwendungEin(QApplication& app) {
+void RichteAnwendungEin(QApplication& app, platform::Sprache sprache) {
     QApplication::setApplicationName(Programmname);
     QApplication::setApplicationVersion(Programmversion);
     QApplication::setDesktopFileName(PERNOLA_ANWENDUNGS_ID);
     QIcon symbol;
     for (int groesse : {16, 22, 24, 32, 48, 64, 128}) symbol.addFile(QString(":/symbol/pernola-%1.png").arg(groesse));
     QApplication::setWindowIcon(symbol);
-    auto* qtTexte = new QTranslator(&app);
-    if (qtTexte->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qtTexte);
+    new platform::Uebersetzung(sprache, &app);
 }
 
 Programm::Programm(const Startumgebung& umgebung)

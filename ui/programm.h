@@ -12,6 +12,7 @@ class QApplication;
 #include "main.h"
 #include "medienspieler.h"
 #include "spielform.h"
+#include "sprache.h"
 
 namespace pernola {
 
@@ -21,9 +22,10 @@ inline constexpr char Programmversion[] = PERNOLA_VERSION;
 
 // The application's settings, before the first window: name, version, the
 // desktop file name (which ties the window to its icon and menu entry), the
-// window icon, and Qt's own words in German (context menus, standard buttons,
-// "Strg" in the menus' keys), which otherwise stay English.
-void RichteAnwendungEin(QApplication& app);
+// window icon, and the language of the texts: the game's own and, in German,
+// Qt's (context menus, standard buttons, "Strg" in the menus' keys), which
+// otherwise stay English.
+void RichteAnwendungEin(QApplication& app, platform::Sprache sprache);
 
 class Programm final : public Fensterdienste {
 public:

@@ -33,16 +33,19 @@ int NachbarBild(int L, int taste) {
 }  // namespace
 
 QString Layoutname(int spielform) {
-    static const char* const namen[] = {"", "Kreuz", "Achteck", "Quadrat ohne Ecken", "Quadrat"};
+    static const char* const namen[] = {"", QT_TRANSLATE_NOOP("pernola::TAuswahl", "Kreuz"),
+                                        QT_TRANSLATE_NOOP("pernola::TAuswahl", "Achteck"),
+                                        QT_TRANSLATE_NOOP("pernola::TAuswahl", "Quadrat ohne Ecken"),
+                                        QT_TRANSLATE_NOOP("pernola::TAuswahl", "Quadrat")};
     if (spielform < 1 || spielform > AnzahlLayouts) return {};
-    return QString::fromUtf8("%1 mit %2 Löchern")
-        .arg(QString::fromUtf8(namen[spielform]))
+    return TAuswahl::tr("%1 mit %2 Löchern")
+        .arg(TAuswahl::tr(namen[spielform]))
         .arg(Lochzahl[spielform - 1]);
 }
 
 TAuswahl::TAuswahl(TMainform& mainform) : QDialog(&mainform), mainform_(mainform) {
     setObjectName("Auswahl");
-    setWindowTitle("Spielfeldlayout wählen");
+    setWindowTitle(tr("Spielfeldlayout wählen"));
     // A title bar without buttons: no system menu, no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
@@ -62,7 +65,7 @@ TAuswahl::TAuswahl(TMainform& mainform) : QDialog(&mainform), mainform_(mainform
     }
     Brettform = new Rahmenform(BildPanel, "Brettform", {4, 4, 153, 116}, Qt::yellow, 3);
 
-    OKButton = new QPushButton(QIcon(Haekchen()), "OK", this);
+    OKButton = new QPushButton(QIcon(Haekchen()), tr("OK"), this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(115, 263, 100, 25);
     OKButton->setDefault(true);
@@ -71,9 +74,9 @@ TAuswahl::TAuswahl(TMainform& mainform) : QDialog(&mainform), mainform_(mainform
     OKButton->installEventFilter(this);
 
     Teilzugang bilder;
-    bilder.name = [] { return QString::fromUtf8("Spielfeldlayouts"); };
+    bilder.name = [] { return tr("Spielfeldlayouts"); };
     bilder.anzahl = [] { return AnzahlLayouts; };
-    bilder.teilname = [](int i) { return QStringLiteral("Spielfeldlayout %1: %2").arg(i + 1).arg(Layoutname(i + 1)); };
+    bilder.teilname = [](int i) { return tr("Spielfeldlayout %1: %2").arg(i + 1).arg(Layoutname(i + 1)); };
     bilder.teilrechteck = [this](int i) { return Bild[i + 1]->geometry(); };
     bilder.aktiv = [this] { return mainform_.Spiel().Spielform - 1; };
     bilder.gewaehlt = [this](int i) { return i == mainform_.Spiel().Spielform - 1; };

@@ -42,7 +42,7 @@ TEST(Anwendung, QtsEigeneTexteSindDeutsch) {
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    pernola::RichteAnwendungEin(app);
+    pernola::RichteAnwendungEin(app, pernola::platform::Sprache::Deutsch);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

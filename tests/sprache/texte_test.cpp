@@ -403,7 +403,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
-    pernola::RichteAnwendungEin(app);
+    pernola::RichteAnwendungEin(app, pernola::platform::SpracheDesLaufs({}));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -18,7 +18,6 @@ namespace pernola {
 
 namespace {
 
-const QString Fenstertitel = QStringLiteral("Pernola - Hilfe");
 constexpr QSize Wunschgroesse(600, 640);
 
 QPushButton* Knopf(const QString& text, const char* name, QWidget* parent) {
@@ -58,7 +57,7 @@ QRect HilfePlatz(const QRect& haupt, const QRect& schirm, const QMargins& raende
 
 Hilfefenster::Hilfefenster(QWidget* hauptfenster) : QWidget(nullptr, Qt::Window), hauptfenster_(hauptfenster) {
     setObjectName("Hilfe");
-    setWindowTitle(Fenstertitel);
+    setWindowTitle(Fenstertitel());
     // The help window never keeps the program running on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
     // A window of its own, so that the game's dialogs, which block the main
@@ -70,10 +69,10 @@ Hilfefenster::Hilfefenster(QWidget* hauptfenster) : QWidget(nullptr, Qt::Window)
     Text->setObjectName("Text");
     Text->setOpenExternalLinks(true);
 
-    auto* inhalt = Knopf("&Inhalt", "Inhalt", this);
-    auto* zurueck = Knopf("&Zurück", "Zurueck", this);
-    auto* vor = Knopf("&Vor", "Vor", this);
-    auto* schliessen = Knopf("&Schließen", "Schliessen", this);
+    auto* inhalt = Knopf(tr("&Inhalt"), "Inhalt", this);
+    auto* zurueck = Knopf(tr("&Zurück"), "Zurueck", this);
+    auto* vor = Knopf(tr("&Vor"), "Vor", this);
+    auto* schliessen = Knopf(tr("&Schließen"), "Schliessen", this);
     zurueck->setEnabled(false);
     vor->setEnabled(false);
     connect(inhalt, &QPushButton::clicked, this, &Hilfefenster::ZumInhalt);
@@ -98,13 +97,13 @@ Hilfefenster::Hilfefenster(QWidget* hauptfenster) : QWidget(nullptr, Qt::Window)
 void Hilfefenster::LadeInhalt(const QString& hilfedatei) {
     // Without clearing, a page that is already shown would not be read again.
     Text->clear();
-    setWindowTitle(Fenstertitel);
+    setWindowTitle(Fenstertitel());
     const QFileInfo info(hilfedatei);
     QFile datei(hilfedatei);
     if (!info.isFile() || info.size() == 0) {
-        Text->setPlainText(QStringLiteral("Die Hilfedatei „%1“ wurde nicht gefunden.").arg(hilfedatei));
+        Text->setPlainText(tr("Die Hilfedatei „%1“ wurde nicht gefunden.").arg(hilfedatei));
     } else if (!datei.open(QIODevice::ReadOnly)) {
-        Text->setPlainText(QStringLiteral("Die Hilfedatei „%1“ konnte nicht gelesen werden.").arg(hilfedatei));
+        Text->setPlainText(tr("Die Hilfedatei „%1“ konnte nicht gelesen werden.").arg(hilfedatei));
     } else {
         datei.close();
         Text->setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
@@ -115,6 +114,8 @@ void Hilfefenster::LadeInhalt(const QString& hilfedatei) {
     // A fresh help command starts a fresh history: "Zurück" leads nowhere yet.
     Text->clearHistory();
 }
+
+QString Hilfefenster::Fenstertitel() { return tr("Pernola - Hilfe"); }
 
 void Hilfefenster::ZumInhalt() {
     const QUrl seite = Text->source().adjusted(QUrl::RemoveFragment);

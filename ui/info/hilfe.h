@@ -42,6 +42,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The title until the page gives its own.
+    static QString Fenstertitel();
     // Makes the window a transient child of `modal`, the modal window on top,
     // so that the modal window does not block it; nullptr when none is open.
     void FolgeModalemFenster(QWindow* modal);

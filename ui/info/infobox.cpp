@@ -133,7 +133,7 @@ void TInfoBox::showEvent(QShowEvent* e) {
 
 TInfoBox::TInfoBox(QWidget* parent) : QDialog(parent) {
     setObjectName("InfoBox");
-    setWindowTitle("Info");
+    setWindowTitle(tr("Info"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(277, 263);
 
@@ -168,20 +168,20 @@ TInfoBox::TInfoBox(QWidget* parent) : QDialog(parent) {
     Bevel2->setObjectName("Bevel2");
     Bevel2->setGeometry(13, 70, 234, 5);
 
-    Copyright = Beschriftung(new QLabel(hersteller::Hinweis, MainPanel), "Copyright", 15, 77, 200, 13);
+    Copyright = Beschriftung(new QLabel(tr(hersteller::Hinweis), MainPanel), "Copyright", 15, 77, 200, 13);
     Strasse = Beschriftung(new QLabel(hersteller::Strasse, MainPanel), "Strasse", 70, 92, 170, 13);
     Ort = Beschriftung(new QLabel(hersteller::Ort, MainPanel), "Ort", 70, 107, 170, 13);
-    Telefon = Beschriftung(new QLabel(hersteller::Telefon, MainPanel), "Telefon", 70, 122, 170, 13);
+    Telefon = Beschriftung(new QLabel(tr(hersteller::Telefon), MainPanel), "Telefon", 70, 122, 170, 13);
 
     QPalette blau = palette();
     blau.setColor(QPalette::WindowText, QColor(0, 0, 255));
 
-    EMail = Beschriftung(new QLabel("EMail :", MainPanel), "EMail", 70, 145);
+    EMail = Beschriftung(new QLabel(tr("EMail :"), MainPanel), "EMail", 70, 145);
     EMailAdresse = Hinter(new Linklabel(hersteller::EMailAdresse, [this] { EMailAdresseClick(); }, MainPanel),
                           "EMailAdresse", EMail, 107);
     EMailAdresse->setPalette(blau);
 
-    Hompage = Beschriftung(new QLabel("Homepage :", MainPanel), "Hompage", 70, 160);
+    Hompage = Beschriftung(new QLabel(tr("Homepage :"), MainPanel), "Hompage", 70, 160);
     Homepageadresse =
         Hinter(new Linklabel(hersteller::Homepageadresse, [this] { HomepageadresseClick(); }, MainPanel),
                "Homepageadresse", Hompage, 130);
@@ -191,7 +191,7 @@ TInfoBox::TInfoBox(QWidget* parent) : QDialog(parent) {
     Bevel1->setObjectName("Bevel1");
     Bevel1->setGeometry(13, 182, 234, 5);
 
-    OKButton = new Glyphenknopf("OK", Haekchen(), 15, this);
+    OKButton = new Glyphenknopf(tr("OK"), Haekchen(), 15, this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(94, 230, 80, 25);
     OKButton->setFont(klein);

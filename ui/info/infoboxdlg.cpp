@@ -18,8 +18,8 @@ void TInfoBoxDlg::Execute() {
     // way out, an exception included.
     auto box = std::make_unique<TInfoBox>(qobject_cast<QWidget*>(parent()));
     box->ProgramName->setText(programName_);
-    box->Version->setText(QStringLiteral("Version : ") + version_);
-    box->setWindowTitle(programName_ + QStringLiteral(" - Info über ..."));
+    box->Version->setText(tr("Version : %1").arg(version_));
+    box->setWindowTitle(tr("%1 - Info über ...").arg(programName_));
     box->move(left_, top_);
     box->ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     box->exec();
