@@ -105,7 +105,7 @@ std::uint16_t GespeicherteZeit(long long sekunden) {
 TBestenListeForm::TBestenListeForm(bool cdStart, QWidget* parent, const QString& datei)
     : QDialog(parent), CDStart_(cdStart), Datei_(datei) {
     setObjectName(QStringLiteral("BestenListeForm"));
-    setWindowTitle(QStringLiteral("Hier sind die Besten"));
+    setWindowTitle(tr("Hier sind die Besten"));
     // Fixed dialog frame with a title bar that holds no buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
@@ -165,7 +165,7 @@ TBestenListeForm::TBestenListeForm(bool cdStart, QWidget* parent, const QString&
     Eintrag->setTextMargins(0, 0, 0, 0);
     Eintrag->setContentsMargins(0, 0, 0, 0);
     Eintrag->setValidator(new Windows1252Validator(Eintrag));
-    Eintrag->setAccessibleName(QString::fromUtf8("Name für die Bestenliste"));
+    Eintrag->setAccessibleName(tr("Name für die Bestenliste"));
     {
         QPalette palette = Eintrag->palette();
         palette.setColor(QPalette::Base, Qt::black);
@@ -173,13 +173,13 @@ TBestenListeForm::TBestenListeForm(bool cdStart, QWidget* parent, const QString&
         Eintrag->setPalette(palette);
     }
 
-    OKButton = new QPushButton(QIcon(Haekchen()), QStringLiteral("OK"), this);
+    OKButton = new QPushButton(QIcon(Haekchen()), tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(176, 267, 100, 25);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TBestenListeForm::OKButtonClick);
 
-    LoescheButton = new QPushButton(Loeschglyphe(), QStringLiteral("&Löschen"), this);
+    LoescheButton = new QPushButton(Loeschglyphe(), tr("&Löschen"), this);
     LoescheButton->setObjectName(QStringLiteral("LoescheButton"));
     LoescheButton->setGeometry(48, 267, 100, 25);
     connect(LoescheButton, &QPushButton::clicked, this, &TBestenListeForm::LoescheButtonClick);
@@ -268,8 +268,8 @@ void TBestenListeForm::LoescheButtonClick() {
 
 void TBestenListeForm::SaveListe() {
     if (CDStart_) {
-        ZeigeMeldung(QStringLiteral("Bestenliste kann nicht gespeichert werden,\r\r"
-                                    "da das Programm von CDRom gestartet wurde."),
+        ZeigeMeldung(tr("Bestenliste kann nicht gespeichert werden,\r\r"
+                        "da das Programm von CDRom gestartet wurde."),
                      Meldungsart::Information, x() + 15, y() + 100);
         return;
     }
@@ -280,8 +280,8 @@ void TBestenListeForm::SaveListe() {
     if (SpeichereAenderungen(Datei_, BestenDaten_, Offen_)) {
         Offen_ = {};
     } else {
-        ZeigeMeldung(QStringLiteral("Bestenliste konnte nicht gespeichert werden.\r"
-                                    "Es ist ein E/A - Fehler aufgetreten."),
+        ZeigeMeldung(tr("Bestenliste konnte nicht gespeichert werden.\r"
+                        "Es ist ein E/A - Fehler aufgetreten."),
                      Meldungsart::Fehler, x() + 20, y() + 60);
     }
 }
@@ -307,7 +307,7 @@ void TBestenListeForm::BewerteSpiel(const Spielstand& spiel, const Hauptfensterz
     } else {
         if (fenster.SpieleEffekt) fenster.SpieleEffekt(EffektNichtGeschafft);
         const QPoint ecke = fenster.Ecke();
-        ZeigeMeldung(QStringLiteral("Das reicht leider nicht für einen Eintrag \r\rin der Bestenliste."),
+        ZeigeMeldung(tr("Das reicht leider nicht für einen Eintrag \r\rin der Bestenliste."),
                      Meldungsart::Information, ecke.x() + 180, ecke.y() + 200);
     }
 }

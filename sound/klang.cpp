@@ -5,6 +5,8 @@
 #include "audio.h"
 #include "synthesizer.h"
 
+#include <QCoreApplication>
+
 namespace pernola {
 
 QString ZugEffekt(int spielform) { return QString("ton%1.wav").arg(spielform); }
@@ -42,7 +44,7 @@ platform::Musikfehler MusikStart(platform::Medienspieler& spieler, const QString
 }
 
 QString MusikFehlertext(const QString& datei) {
-    return "Datei " + datei + "\r\r" + "konnte nicht gefunden werden.";
+    return QCoreApplication::translate("pernola::Klang", "Datei %1\r\rkonnte nicht gefunden werden.").arg(datei);
 }
 
 QString MusikFehlertext(const QString& datei, platform::Musikfehler grund) {

@@ -121,7 +121,7 @@ void TMainform::BaueFenster() {
     Spielfeld->beiFokus = [this](bool hat, Qt::FocusReason grund) { SpielfeldFokus(hat, grund); };
 
     Status = new Panel(client, "Status", {6, 465, 141, 24}, Silber);
-    VSteine = Beschriftung(Status, "VSteine", "Verbleibende Steine :", {6, 5}, Formschrift(11));
+    VSteine = Beschriftung(Status, "VSteine", tr("Verbleibende Steine :"), {6, 5}, Formschrift(11));
     AnzSteine = Beschriftung(Status, "AnzSteine", "33", {112, 4}, Formschrift(13, true), Qt::blue);
 
     PAuswahl = new Tastenpanel(client, "PAuswahl", {144, 465, 334, 34}, Qt::black);
@@ -142,7 +142,7 @@ void TMainform::BaueFenster() {
     };
 
     Panel1 = new Panel(client, "Panel1", {476, 465, 140, 24}, Silber);
-    LabelZeit = Beschriftung(Panel1, "LabelZeit", "Zeit :              Sekunden", {13, 5}, Formschrift(11));
+    LabelZeit = Beschriftung(Panel1, "LabelZeit", tr("Zeit :              Sekunden"), {13, 5}, Formschrift(11));
     Sekunden = Beschriftung(Panel1, "Sekunden", "0", {44, 4}, Formschrift(13, true), Qt::red);
     Sekunden->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Sekunden->setFixedSize(29, 16);
@@ -167,31 +167,31 @@ void TMainform::BaueMenue() {
         return a;
     };
 
-    QMenu* spielMenue = leiste->addMenu("&Spiel");
+    QMenu* spielMenue = leiste->addMenu(tr("&Spiel"));
     spielMenue->setObjectName("Spiel");
-    NeuesSpiel = eintrag(spielMenue, "NeuesSpiel", "&Neues Spiel", &TMainform::NeuesSpielClick);
+    NeuesSpiel = eintrag(spielMenue, "NeuesSpiel", tr("&Neues Spiel"), &TMainform::NeuesSpielClick);
     spielMenue->addSeparator();
-    Zuruecknehmen = eintrag(spielMenue, "Zuruecknehmen", "&Zurücknehmen", &TMainform::ZurueckButtonClick);
-    Wiederholen = eintrag(spielMenue, "Wiederholen", "&Wiederholen", &TMainform::WiederholenClick);
-    Tipp1 = eintrag(spielMenue, "Tipp1", "&Tipp", &TMainform::TippClick);
+    Zuruecknehmen = eintrag(spielMenue, "Zuruecknehmen", tr("&Zurücknehmen"), &TMainform::ZurueckButtonClick);
+    Wiederholen = eintrag(spielMenue, "Wiederholen", tr("&Wiederholen"), &TMainform::WiederholenClick);
+    Tipp1 = eintrag(spielMenue, "Tipp1", tr("&Tipp"), &TMainform::TippClick);
     spielMenue->addSeparator();
-    Bestenliste = eintrag(spielMenue, "Bestenliste", "Besten&liste", &TMainform::BestenlisteClick);
+    Bestenliste = eintrag(spielMenue, "Bestenliste", tr("Besten&liste"), &TMainform::BestenlisteClick);
     spielMenue->addSeparator()->setObjectName("N1");
-    Beenden = eintrag(spielMenue, "Beenden", "&Beenden", &TMainform::BeendenClick);
+    Beenden = eintrag(spielMenue, "Beenden", tr("&Beenden"), &TMainform::BeendenClick);
 
-    QMenu* optionen = leiste->addMenu("&Optionen");
+    QMenu* optionen = leiste->addMenu(tr("&Optionen"));
     optionen->setObjectName("Optionen1");
-    SelectSpielform = eintrag(optionen, "SelectSpielform", "Spiel&feldlayout wählen", &TMainform::SelectSpielformClick);
+    SelectSpielform = eintrag(optionen, "SelectSpielform", tr("Spiel&feldlayout wählen"), &TMainform::SelectSpielformClick);
     optionen->addSeparator()->setObjectName("N2");
-    TonAn = eintrag(optionen, "TonAn", "&Ton an", &TMainform::TonAnClick);
-    SoundAn = eintrag(optionen, "SoundAn", "&Musik an", &TMainform::SoundAnClick);
+    TonAn = eintrag(optionen, "TonAn", tr("&Ton an"), &TMainform::TonAnClick);
+    SoundAn = eintrag(optionen, "SoundAn", tr("&Musik an"), &TMainform::SoundAnClick);
     for (QAction* schalter : {TonAn, SoundAn}) {
         schalter->setCheckable(true);
         schalter->setChecked(false);
     }
 
-    Info = eintrag(leiste, "Info", "&Info", &TMainform::InfoClick);
-    Hilfe1 = eintrag(leiste, "Hilfe1", "&Hilfe", &TMainform::Hilfe1Click);
+    Info = eintrag(leiste, "Info", tr("&Info"), &TMainform::InfoClick);
+    Hilfe1 = eintrag(leiste, "Hilfe1", tr("&Hilfe"), &TMainform::Hilfe1Click);
 
     // Keys of their own besides the access letters; the menus show the first.
     NeuesSpiel->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
@@ -208,10 +208,10 @@ void TMainform::FormCreate() {
     const platform::Bildschirm& schirm = umgebung_.bildschirm;
     if (schirm.hoehe < 600 || schirm.farbtiefe < 16) {
         const QString text =
-            "Eine der folgenden Systemanforderungen ist nicht erfüllt.\r\r"
-            "- Bildschirmauflösung mindestens 800x600 Pixel\r"
-            "- Farbtiefe mindestens 16bit (Hi-Color)\r\r"
-            "Bitte Einstellungen berichtigen und Programm neu starten.";
+            tr("Eine der folgenden Systemanforderungen ist nicht erfüllt.\r\r"
+               "- Bildschirmauflösung mindestens 800x600 Pixel\r"
+               "- Farbtiefe mindestens 16bit (Hi-Color)\r\r"
+               "Bitte Einstellungen berichtigen und Programm neu starten.");
         // On a display of too few colours the box itself may be unreadable
         // (Qt paints it black on 8 bits), so the text goes to the standard
         // error as well.
@@ -382,12 +382,12 @@ void TMainform::BeendeSpiel(Spielende ende) {
     switch (ende) {
         case Spielende::AufgabeGeloest:
             Effekt(EffektGeschafft);
-            ZeigeMeldung("Das war die richtige Lösung.\r\rWie wäre es jetzt mit einer anderen Aufgabe ?",
+            ZeigeMeldung(tr("Das war die richtige Lösung.\r\rWie wäre es jetzt mit einer anderen Aufgabe ?"),
                          Meldungsart::Information, rahmen.left() + 170, rahmen.top() + 200);
             break;
         case Spielende::AufgabeNichtGeloest:
             Effekt(EffektNichtGeschafft);
-            ZeigeMeldung("Das war der letzter Zug !\r\rDie Aufgabe wurde dieses mal nicht gelöst.",
+            ZeigeMeldung(tr("Das war der letzter Zug !\r\rDie Aufgabe wurde dieses mal nicht gelöst."),
                          Meldungsart::Information, rahmen.left() + 180, rahmen.top() + 200);
             break;
         case Spielende::FreiesSpiel:
@@ -554,7 +554,7 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
 
     if (spiel_.Gestartet == 0) {
         if (antwort.loch == 0) {
-            melde("Für dieses Brett ließ sich nicht schnell genug ein passendes erstes Loch berechnen.");
+            melde(tr("Für dieses Brett ließ sich nicht schnell genug ein passendes erstes Loch berechnen."));
             return;
         }
         tippLoch_ = antwort.loch;
@@ -564,31 +564,31 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
     switch (t.urteil) {
         case Urteil::Loesbar:
             if (t.zug.Von == 0) {
-                melde("Es ist nur noch ein Stein übrig: mehr gibt es nicht zu tun.");
+                melde(tr("Es ist nur noch ein Stein übrig: mehr gibt es nicht zu tun."));
                 return;
             }
             StelleTipp(t.zug);
             return;
         case Urteil::Unloesbar:
             if (t.zug.Von == 0 && t.wenigste != 0) {
-                melde("Es ist kein Sprung mehr möglich.");
+                melde(tr("Es ist kein Sprung mehr möglich."));
                 return;
             }
             if (t.wenigste != 0) {
-                melde(QString("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
-                              "Bestenfalls bleiben %1 Steine übrig. Der markierte Sprung führt dorthin.")
+                melde(tr("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
+                         "Bestenfalls bleiben %1 Steine übrig. Der markierte Sprung führt dorthin.")
                           .arg(t.wenigste));
                 StelleTipp(t.zug);
             } else {
-                melde(QString("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
-                              "Es bleiben mindestens %1 Steine übrig; wie viele genau, ließ sich nicht schnell "
-                              "genug berechnen.")
+                melde(tr("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
+                         "Es bleiben mindestens %1 Steine übrig; wie viele genau, ließ sich nicht schnell "
+                         "genug berechnen.")
                           .arg(t.mindestens));
             }
             return;
         case Urteil::Offen:
-            melde("Diese Stellung ist für einen schnellen Tipp zu schwierig.\r\r"
-                  "Ob noch ein einzelner Stein erreichbar ist, ließ sich nicht rechtzeitig klären.");
+            melde(tr("Diese Stellung ist für einen schnellen Tipp zu schwierig.\r\r"
+                     "Ob noch ein einzelner Stein erreichbar ist, ließ sich nicht rechtzeitig klären."));
             return;
     }
 }

@@ -36,18 +36,20 @@ std::optional<Richtung> Pfeil(int taste) {
     }
 }
 
-QString Steine(int n) { return n == 1 ? QStringLiteral("1 Stein") : QStringLiteral("%1 Steine").arg(n); }
+QString Steine(int n) { return n == 1 ? TMainform::tr("1 Stein") : TMainform::tr("%1 Steine").arg(n); }
 
 QString Lochname(int c, std::uint8_t zustand) {
-    const char* wie = zustand == Gewaehlter ? "ausgewählt" : zustand == Leer ? "leer" : "Stein";
-    return QStringLiteral("Loch %1: %2").arg(c).arg(QString::fromUtf8(wie));
+    const QString wie = zustand == Gewaehlter ? TMainform::tr("ausgewählt")
+                        : zustand == Leer     ? TMainform::tr("leer")
+                                              : TMainform::tr("Stein");
+    return TMainform::tr("Loch %1: %2").arg(c).arg(wie);
 }
 
 QString Knopfname(int i) {
-    if (i == 0) return QStringLiteral("Freier Start");
-    if (i == 1) return QStringLiteral("Zufallsstart");
-    if (i == ZurueckKnopf) return QString::fromUtf8("Zurücknehmen");
-    return QStringLiteral("Aufgabe %1").arg(i - 1);
+    if (i == 0) return TMainform::tr("Freier Start");
+    if (i == 1) return TMainform::tr("Zufallsstart");
+    if (i == ZurueckKnopf) return TMainform::tr("Zurücknehmen");
+    return TMainform::tr("Aufgabe %1").arg(i - 1);
 }
 
 }  // namespace
@@ -63,13 +65,13 @@ void TMainform::BaueTastatur() {
     Teilzugang brett;
     brett.name = [this] {
         const int n = std::popcount(AlsBitbrett(spiel_.Spielform, spiel_.Brett));
-        return QStringLiteral("Spielfeld %1, %2").arg(Layoutname(spiel_.Spielform), Steine(n));
+        return tr("Spielfeld %1, %2").arg(Layoutname(spiel_.Spielform), Steine(n));
     };
     brett.anzahl = [this] { return Loecher(spiel_); };
     brett.teilname = [this](int i) { return Lochname(i + 1, spiel_.Brett[i + 1]); };
     brett.teilbeschreibung = [this](int i) {
         const Rasterplatz p = PlatzVon(spiel_.Spielform, i + 1);
-        return QStringLiteral("Reihe %1, Spalte %2").arg(p.zeile + 1).arg(p.spalte + 1);
+        return tr("Reihe %1, Spalte %2").arg(p.zeile + 1).arg(p.spalte + 1);
     };
     brett.teilrechteck = [this](int i) { return Cursorumriss(static_cast<std::uint8_t>(i + 1)); };
     brett.aktiv = [this] { return CursorSichtbar() ? cursorfeld_ - 1 : -1; };
@@ -78,14 +80,14 @@ void TMainform::BaueTastatur() {
     Teilzugang leiste;
     leiste.rolle = QAccessible::ToolBar;
     leiste.teilrolle = QAccessible::Button;
-    leiste.name = [] { return QStringLiteral("Spielauswahl"); };
+    leiste.name = [] { return tr("Spielauswahl"); };
     leiste.anzahl = [] { return Leistenknoepfe; };
     leiste.teilname = Knopfname;
     leiste.teilbeschreibung = [this](int i) {
-        if (i == 0) return QString::fromUtf8("Neues Spiel, das erste Loch wählen Sie selbst");
-        if (i == 1) return QString::fromUtf8("Neues Spiel, ein zufällig gewähltes Loch ist leer");
-        if (i == ZurueckKnopf) return QString::fromUtf8("Nimmt den letzten Sprung zurück");
-        return QStringLiteral("Neues Spiel, %1 auf dem Brett").arg(Steine(Aufgabensteine(spiel_.Spielform, i - 1)));
+        if (i == 0) return tr("Neues Spiel, das erste Loch wählen Sie selbst");
+        if (i == 1) return tr("Neues Spiel, ein zufällig gewähltes Loch ist leer");
+        if (i == ZurueckKnopf) return tr("Nimmt den letzten Sprung zurück");
+        return tr("Neues Spiel, %1 auf dem Brett").arg(Steine(Aufgabensteine(spiel_.Spielform, i - 1)));
     };
     leiste.teilrechteck = [](int i) {
         const int breite = i == ZurueckKnopf ? LeistenBreite - ZurueckX : Knopfbreite;
@@ -95,8 +97,8 @@ void TMainform::BaueTastatur() {
     leiste.gewaehlt = [this](int i) { return i == GewaehlterKnopf(spiel_); };
     SetzeTeilzugang(PAuswahl, std::move(leiste));
 
-    AnzSteine->setAccessibleDescription(QStringLiteral("Verbleibende Steine"));
-    Sekunden->setAccessibleDescription(QStringLiteral("Sekunden"));
+    AnzSteine->setAccessibleDescription(tr("Verbleibende Steine"));
+    Sekunden->setAccessibleDescription(tr("Sekunden"));
 }
 
 bool TMainform::CursorSichtbar() const {

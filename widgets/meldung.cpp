@@ -13,7 +13,7 @@ namespace pernola {
 
 Meldungsfenster::Meldungsfenster(const QString& text, Meldungsart art, QWidget* parent) : QDialog(parent) {
     setObjectName("Meldung");
-    setWindowTitle(art == Meldungsart::Fehler ? "Fehler" : "Information");
+    setWindowTitle(art == Meldungsart::Fehler ? tr("Fehler") : tr("Information"));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -41,7 +41,7 @@ Meldungsfenster::Meldungsfenster(const QString& text, Meldungsart art, QWidget* 
         text_->setFixedWidth(grenze);
     }
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("OK");
     ok->setDefault(true);
     ok->setAutoDefault(true);
