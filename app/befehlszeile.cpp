@@ -72,41 +72,38 @@ public:
     }
 };
 
-Befehlszeile Sprachwahl(std::string_view name) {
-    Befehlszeile b;
-    b.sprache = platform::SpracheNamens(name);
-    if (!b.sprache) {
-        b.was = Befehlszeile::Was::UnbekannteSprache;
-        b.argument = name;
-    }
-    return b;
-}
-
 }  // namespace
 
 Befehlszeile LiesBefehlszeile(int argc, char** argv) {
+    // The first argument that asks for more than the game decides what is
+    // printed; --language counts wherever it stands.
     Befehlszeile ergebnis;
-    const auto nur = [](Befehlszeile::Was was, std::string_view argument = {}) {
-        Befehlszeile b;
-        b.was = was;
-        b.argument = argument;
-        return b;
+    const auto merke = [&ergebnis](Befehlszeile::Was was, std::string_view argument = {}) {
+        if (!ergebnis.Spielen()) return;
+        ergebnis.was = was;
+        ergebnis.argument = argument;
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "-h" || argument == "--help") return nur(Befehlszeile::Was::Hilfe);
-        if (argument == "-v" || argument == "--version") return nur(Befehlszeile::Was::Version);
+        if (argument == "-h" || argument == "--help") {
+            merke(Befehlszeile::Was::Hilfe);
+            continue;
+        }
+        if (argument == "-v" || argument == "--version") {
+            merke(Befehlszeile::Was::Version);
+            continue;
+        }
         if (argument == Sprachoption || argument.starts_with(std::string(Sprachoption) + "=")) {
-            std::string_view name;
-            if (argument != Sprachoption)
-                name = argument.substr(Sprachoption.size() + 1);
-            else if (i + 1 < argc)
-                name = argv[++i];
+            if (argument == Sprachoption && i + 1 == argc) {
+                merke(Befehlszeile::Was::OhneSprache, argument);
+                continue;
+            }
+            const std::string_view name = argument == Sprachoption ? std::string_view(argv[++i])
+                                                                   : argument.substr(Sprachoption.size() + 1);
+            if (const auto sprache = platform::SpracheNamens(name))
+                ergebnis.sprache = sprache;
             else
-                return nur(Befehlszeile::Was::OhneSprache, argument);
-            const Befehlszeile wahl = Sprachwahl(name);
-            if (!wahl.Spielen()) return wahl;
-            ergebnis.sprache = wahl.sprache;
+                merke(Befehlszeile::Was::UnbekannteSprache, name);
             continue;
         }
         std::string_view name = argument;
@@ -120,9 +117,8 @@ Befehlszeile LiesBefehlszeile(int argc, char** argv) {
             continue;
         }
         if (Enthaelt(QtOhneWert, name)) continue;
-        return nur(argument.starts_with("-") ? Befehlszeile::Was::UnbekannteOption
-                                                : Befehlszeile::Was::UnerwartetesArgument,
-                   argument);
+        merke(argument.starts_with("-") ? Befehlszeile::Was::UnbekannteOption : Befehlszeile::Was::UnerwartetesArgument,
+              argument);
     }
     return ergebnis;
 }

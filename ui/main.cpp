@@ -50,7 +50,7 @@ Startumgebung Startumgebung::VomSystem() {
     Startumgebung u;
     u.bildschirm = platform::BildschirmDaten();
     u.arbeitsverzeichnis = QDir::currentPath();
-    u.ablage = platform::WaehleAblage(u.arbeitsverzeichnis, Klangdateien() << Hilfedatei, platform::Installordner(),
+    u.ablage = platform::WaehleAblage(u.arbeitsverzeichnis, Klangdateien() << Hilfedatei << EnglischeHilfedatei, platform::Installordner(),
                                       platform::Benutzerordner());
     u.cdStart = platform::AufCdRom(u.ablage.Tragbar() ? u.arbeitsverzeichnis
                                                       : platform::BestehenderOrdner(u.ablage.bestenordner));

@@ -27,8 +27,9 @@ namespace pernola {
 class TAuswahl;
 class Fensterdienste;
 
-// The help file, by its bare name.
+// The help file, by its bare name, and its English twin.
 inline constexpr char Hilfedatei[] = "Pernola.hlp";
+inline constexpr char EnglischeHilfedatei[] = "Pernola-en.hlp";
 
 // What the start-up learns from the system. Tests build their own.
 struct Startumgebung {

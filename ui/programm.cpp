@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 
@@ -83,6 +84,13 @@ void Programm::ZeigeInfo() {
     InfoBoxDlg.Execute();
 }
 
-void Programm::ZeigeHilfe() { ZeigeHilfeInhalt(ablage_.Spieldatei(Hilfedatei), &Mainform); }
+QString HilfedateiFuer(platform::Sprache sprache, const platform::Ablage& ablage) {
+    const QString deutsch = ablage.Spieldatei(Hilfedatei);
+    if (sprache == platform::Sprache::Deutsch) return deutsch;
+    const QString englisch = ablage.Spieldatei(EnglischeHilfedatei);
+    return !QFileInfo(englisch).isFile() && QFileInfo(deutsch).isFile() ? deutsch : englisch;
+}
+
+void Programm::ZeigeHilfe() { ZeigeHilfeInhalt(HilfedateiFuer(platform::Textsprache(), ablage_), &Mainform); }
 
 }  // namespace pernola

@@ -27,6 +27,11 @@ inline constexpr char Programmversion[] = PERNOLA_VERSION;
 // otherwise stay English.
 void RichteAnwendungEin(QApplication& app, platform::Sprache sprache);
 
+// The help file the help command shows for the texts in `sprache`, as the
+// set-up `ablage` names it: the German one, or in English the English one;
+// where that is missing, the German one if it is there.
+QString HilfedateiFuer(platform::Sprache sprache, const platform::Ablage& ablage);
+
 class Programm final : public Fensterdienste {
 public:
     explicit Programm(const Startumgebung& umgebung);

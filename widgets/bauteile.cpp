@@ -1,5 +1,6 @@
 #include "bauteile.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPixmap>
 
 #include "jpeg.h"
+#include "sprache.h"
 
 namespace pernola {
 
@@ -221,8 +223,15 @@ QString Bildname(const QString& name, int massstab) {
 
 bool OhneZusatz(const QKeyEvent& e) { return (e.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 
+QString Sprachfassung(const QString& name) {
+    if (platform::Textsprache() != platform::Sprache::Englisch) return name;
+    const qsizetype punkt = name.lastIndexOf('.');
+    const QString zwilling = name.left(punkt) + QStringLiteral("-en") + name.mid(punkt);
+    return QFile::exists(QStringLiteral(":/bilder/") + zwilling) ? zwilling : name;
+}
+
 QImage LadeProgrammbild(const QString& name, int massstab) {
-    QImage bild = platform::LadeBild(QStringLiteral(":/bilder/") + Bildname(name, massstab));
+    QImage bild = platform::LadeBild(QStringLiteral(":/bilder/") + Bildname(Sprachfassung(name), massstab));
     if (!bild.isNull()) bild.setDevicePixelRatio(massstab);
     return bild;
 }

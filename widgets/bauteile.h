@@ -138,8 +138,12 @@ int Bildmassstab(qreal pixelverhaeltnis);
 // The scale of the application's screens.
 int Bildmassstab();
 QString Bildname(const QString& name, int massstab);
-// Loads a shipped picture at a scale; at 2 its device pixel ratio is 2, so
-// it is drawn at the size of the original. A null image if it is missing.
+// A picture with words in it has an English twin, "Name-en" beside "Name":
+// the name of the picture to show for the texts in force.
+QString Sprachfassung(const QString& name);
+// Loads a shipped picture at a scale, in the language of the texts in force;
+// at 2 its device pixel ratio is 2, so it is drawn at the size of the
+// original. A null image if it is missing.
 QImage LadeProgrammbild(const QString& name, int massstab = 1);
 
 // A key pressed alone (or on the number pad): what arrows and the like need.

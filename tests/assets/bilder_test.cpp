@@ -172,6 +172,8 @@ TEST(Bilder, GroessenUndFormate) {
         {"Bild4.jpg", 150, 113},     {"Ueberschrift.jpg", 293, 25}, {"Form1.bmp", 33, 34},
         {"Form2.bmp", 33, 34},       {"Form3.bmp", 33, 34},       {"Form4.bmp", 33, 34},
         {"Loeschen.bmp", 32, 16},
+        // The English twins of the pictures with words in them.
+        {"Original4-en.bmp", 600, 450}, {"Bild4-en.jpg", 150, 113}, {"Ueberschrift-en.jpg", 293, 25},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -391,6 +393,29 @@ TEST(Bilder, WebadresseImLinkbereich) {
         }
     EXPECT_GT(innen, 300);
     EXPECT_LT(aussen, innen / 50);
+}
+
+// Layout 4's English background differs from the German one only in the
+// word on the calendar: wherever a peg is drawn it is the same picture, so
+// the strips fit it as they fit the German one.
+TEST(Bilder, EnglischerHintergrundGleichtDemDeutschenUnterDenSteinen) {
+    const Bild deutsch = LiesBmp("Original4.bmp"), englisch = LiesBmp("Original4-en.bmp");
+    ASSERT_EQ(englisch.breite, deutsch.breite);
+    ASSERT_EQ(englisch.hoehe, deutsch.hoehe);
+    int anders = 0, andersUnterSteinen = 0;
+    for (int y = 0; y < deutsch.hoehe; ++y)
+        for (int x = 0; x < deutsch.breite; ++x) {
+            const Rgb &d = deutsch.at(x, y), &e = englisch.at(x, y);
+            if (d.r == e.r && d.g == e.g && d.b == e.b) continue;
+            ++anders;
+            for (int c = 1; c <= Lochzahl[4]; ++c) {
+                const auto p = Feldpos[4][c];
+                if (x >= p.x && y >= p.y && x < p.x + Rahmen[4].breite && y < p.y + Rahmen[4].hoehe)
+                    ++andersUnterSteinen;
+            }
+        }
+    EXPECT_GT(anders, 0) << "the twin shows the same word";
+    EXPECT_EQ(andersUnterSteinen, 0);
 }
 
 // Layout miniatures: red pegs on black.

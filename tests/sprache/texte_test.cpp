@@ -212,6 +212,11 @@ TEST_F(Texte, AlleTexteWieVerzeichnet) {
     Befehlszeile({"--version"});
     Befehlszeile({"--gibtsnicht"});
     Befehlszeile({"datei"});
+    Befehlszeile({"--language", "fr"});
+    Befehlszeile({"--language"});
+    // The option outweighs the system's language.
+    Befehlszeile({"--language=en", "--gibtsnicht"});
+    Befehlszeile({"--language", "de", "datei"});
 
     // The display check at the start.
     {

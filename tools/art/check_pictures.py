@@ -335,8 +335,9 @@ def blau2_fingerprint(pics):
 
 def check_small(rep, pics):
     sizes = {"Bild%d.jpg" % n: (150, 113) for n in range(1, 5)}
+    sizes["Bild4-en.jpg"] = (150, 113)
     sizes.update({"Form%d.bmp" % n: (33, 34) for n in range(1, 5)})
-    sizes.update({"Ueberschrift.jpg": (293, 25), "Loeschen.bmp": (32, 16)})
+    sizes.update({"Ueberschrift.jpg": (293, 25), "Ueberschrift-en.jpg": (293, 25), "Loeschen.bmp": (32, 16)})
     for name, (w, h) in sizes.items():
         big = name2x(name)
         path = os.path.join(pics, big)

@@ -4,6 +4,7 @@ For one layout, WORKDIR/L<n>/ holds, rendered at twice the board's size,
   bg.png              the scene without pegs
   peg_c<k>_g<g>.png   the pegs of parity group g (0..3) in colour k (1, 2)
   all.png             a peg in every hole (for the thumbnails)
+  bg_en.png, all_en.png  the same in English, for a scene with words in it
 and mask.png, the board and props alone at the board's size (copied to
 tools/art/masks/ for the edge check).
 A peg's picture is where its render differs from the background, grown by
@@ -96,13 +97,42 @@ def cut(work, out, layout):
     doubled = [np.repeat(np.repeat(m, 2, axis=0), 2, axis=1) for m in drawn]
     cut_scale(out, layout, 2, bg2, renders2, None, doubled)
 
-    allimg = Image.open(os.path.join(d, "all.png")).convert("RGB")
-    save_jpeg(allimg.resize((150, 113), Image.LANCZOS), os.path.join(out, THUMB[layout]), 90)
-    save_jpeg(allimg.resize((300, 226), Image.LANCZOS), os.path.join(out, name2x(THUMB[layout])), 90)
+    save_thumbnails(out, layout, os.path.join(d, "all.png"))
+    # The English twins ("Name-en") of a scene with words in it.
+    if os.path.exists(os.path.join(d, "bg_en.png")):
+        bg2_en = load_picture(os.path.join(d, "bg_en.png"))
+        save_background(out, layout, 1, halve(bg2_en), "-en")
+        save_background(out, layout, 2, bg2_en, "-en")
+        save_thumbnails(out, layout, os.path.join(d, "all_en.png"), "-en")
     masks = os.path.join(geometry.HERE, "masks")
     os.makedirs(masks, exist_ok=True)
     mask = Image.open(os.path.join(d, "mask.png")).convert("L").point(lambda v: 255 if v else 0).convert("1")
     mask.save(os.path.join(masks, "layout%d.png" % layout), optimize=True)
+
+
+def english(name, suffix):
+    """The name of a picture's twin: "Original4.bmp" and "-en" give "Original4-en.bmp"."""
+    stem, ext = os.path.splitext(name)
+    return stem + suffix + ext
+
+
+def save_thumbnails(out, layout, render, suffix=""):
+    allimg = Image.open(render).convert("RGB")
+    name = english(THUMB[layout], suffix)
+    save_jpeg(allimg.resize((150, 113), Image.LANCZOS), os.path.join(out, name), 90)
+    save_jpeg(allimg.resize((300, 226), Image.LANCZOS), os.path.join(out, name2x(name)), 90)
+
+
+def save_background(out, layout, scale, bg, suffix=""):
+    bgimg = Image.fromarray(bg.astype(np.uint8), "RGB")
+    name = english(BACKGROUND[layout], suffix)
+    if name.endswith(".bmp"):
+        if scale == 1:
+            bgimg.save(os.path.join(out, name))
+        else:
+            bgimg.save(os.path.join(out, name2x(name)), optimize=True)
+    else:
+        save_jpeg(bgimg, os.path.join(out, name if scale == 1 else name2x(name)))
 
 
 def cut_scale(out, layout, scale, bg, renders, fixed, cover=None):
@@ -175,15 +205,7 @@ def cut_scale(out, layout, scale, bg, renders, fixed, cover=None):
         else:
             Image.fromarray(strip, "RGB").save(os.path.join(out, name2x(name + ".png")), optimize=True)
 
-    bgimg = Image.fromarray(bg.astype(np.uint8), "RGB")
-    name = BACKGROUND[layout]
-    if name.endswith(".bmp"):
-        if scale == 1:
-            bgimg.save(os.path.join(out, name))
-        else:
-            bgimg.save(os.path.join(out, name2x(name)), optimize=True)
-    else:
-        save_jpeg(bgimg, os.path.join(out, name if scale == 1 else name2x(name)))
+    save_background(out, layout, scale, bg)
 
     leaks = [r for r in report if r[1] > 0]
     margins = np.array([r[2:] for r in report])

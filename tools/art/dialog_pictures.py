@@ -1,7 +1,8 @@
 """Draws the small pictures: the high-score heading, the layout miniatures,
 and the glyph of the clear button, each also at double size ("Name@2x", PNG
-where the original is a bitmap). The program icon is drawn by
-tools/icons/make_icons.py.
+where the original is a bitmap). The heading, the one picture with words in
+it, also has an English twin ("Name-en"), which the game shows in English.
+The program icon is drawn by tools/icons/make_icons.py.
 
 Usage: python3 dialog_pictures.py OUTDIR
 """
@@ -16,8 +17,13 @@ BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 SS = 4  # supersampling factor for the drawn pictures
 
 
-def heading(path, scale=1):
-    """293 x 25: FORM, NAME, STEINE, ZEIT in red on grey."""
+# The column captions of the high-score heading: over the layout
+# miniatures, the names, the pegs and the seconds.
+CAPTIONS = {"de": ("FORM", "NAME", "STEINE", "ZEIT"), "en": ("BOARD", "NAME", "PEGS", "TIME")}
+
+
+def heading(path, scale=1, language="de"):
+    """293 x 25: the column captions (FORM, NAME, STEINE, ZEIT) in red on grey."""
     w, h = 293, 25
     img = Image.new("RGB", (w * SS, h * SS), (192, 192, 192))
     d = ImageDraw.Draw(img)
@@ -37,10 +43,11 @@ def heading(path, scale=1):
         d.text((x * SS + 1 * SS, 12.5 * SS + 1 * SS), text, font=font, fill=(90, 20, 20), anchor=anchor + "m")
         d.text((x * SS, 12.5 * SS), text, font=font, fill=(215, 20, 20), anchor=anchor + "m")
 
-    put("FORM", 32.5, "m")
-    put("NAME", 66, "l")
-    put("STEINE", 226, "r")
-    put("ZEIT", 286, "r")
+    form, name, pegs, time = CAPTIONS[language]
+    put(form, 32.5, "m")
+    put(name, 66, "l")
+    put(pegs, 226, "r")
+    put(time, 286, "r")
     img = img.resize((w * scale, h * scale), Image.LANCZOS)
     img.save(path, "JPEG", quality=92, progressive=False, subsampling=0)
 
@@ -101,6 +108,8 @@ def main():
     os.makedirs(out, exist_ok=True)
     heading(os.path.join(out, "Ueberschrift.jpg"))
     heading(os.path.join(out, "Ueberschrift@2x.jpg"), 2)
+    heading(os.path.join(out, "Ueberschrift-en.jpg"), 1, "en")
+    heading(os.path.join(out, "Ueberschrift-en@2x.jpg"), 2, "en")
     for n in range(1, 5):
         miniature(n, os.path.join(out, "Form%d.bmp" % n))
         miniature(n, os.path.join(out, "Form%d@2x.png" % n), 2)

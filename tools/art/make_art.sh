@@ -37,6 +37,12 @@ for n in "${layouts[@]}"; do
         Declare=PegSet=1 Declare=PegGroup=$g Declare=PegColour=$k
     done
   done
+  # Scenes with words in them also in English: the background and the
+  # thumbnail's render; the pegs and their frames are the same.
+  if [ "$n" = 4 ]; then
+    "$here/render.sh" "$work" "$n" "$work/L$n/bg_en.png" Declare=PegSet=0 Declare=English=1
+    "$here/render.sh" "$work" "$n" "$work/L$n/all_en.png" Declare=PegSet=2 Declare=PegColour=1 Declare=English=1
+  fi
   # board and props alone, for the edge check
   ART_SCALE=1 ART_FINE=0 "$here/render.sh" "$work" "$n" "$work/L$n/mask.png" Declare=PegSet=0 Declare=Mask=1
 done

@@ -126,12 +126,13 @@ union {
       box { <6.5, 0.9, 8>, <12.0, 5.3, 10> }
       texture { pigment { wood color_map { [0 rgb <0.55, 0.38, 0.22>] [1 rgb <0.65, 0.46, 0.28>] } scale 0.3 rotate y * 90 } finish { specular 0.3 } }
     }
-    // wall calendar: red header, white page with a grid of days
+    // wall calendar: red header with the month, white page with a grid of days
     #declare CalX = 8.4; #declare CalY = 1.15;
+    #if (English) #declare Month = "MAY"; #else #declare Month = "MAI"; #end
     union {
       box { <CalX, CalY, 8.5>, <CalX + 3.9, CalY + 4.3, 8.58> texture { pigment { rgb 0.96 } finish { diffuse 0.85 } } }
       box { <CalX, CalY + 3.3, 8.45>, <CalX + 3.9, CalY + 4.3, 8.5> texture { pigment { rgb <0.80, 0.12, 0.10> } finish { diffuse 0.8 } } }
-      text { ttf "DejaVuSans-Bold.ttf" "MAI" 0.02, 0 scale 0.7 translate <CalX + 1.3, CalY + 3.55, 8.44> texture { pigment { rgb 1 } finish { diffuse 0.8 } } }
+      text { ttf "DejaVuSans-Bold.ttf" Month 0.02, 0 scale 0.7 translate <CalX + 1.3, CalY + 3.55, 8.44> texture { pigment { rgb 1 } finish { diffuse 0.8 } } }
       #for (R, 0, 4)
         #for (C, 0, 6)
           box { <CalX + 0.2 + C * 0.5, CalY + 0.25 + R * 0.6, 8.48>, <CalX + 0.6 + C * 0.5, CalY + 0.7 + R * 0.6, 8.5>
