@@ -227,7 +227,7 @@ Environment:
     </message>
     <message>
         <source>Homepage :</source>
-        <translation>Website:</translation>
+        <translation>Homepage:</translation>
     </message>
     <message>
         <source>OK</source>
