@@ -13,7 +13,8 @@ f=${2:-1}
 [ "$f" = 2 ] && export XVFB_SCHIRM=2560x1600x24
 starte_xvfb
 cd "$arbeit"
-QT_SCALE_FACTOR=$f SDL_AUDIODRIVER=dummy "$build/app/pernola" >/dev/null 2>&1 &
+# In German, whose window titles the script waits for.
+PERNOLA_LANGUAGE=de QT_SCALE_FACTOR=$f SDL_AUDIODRIVER=dummy "$build/app/pernola" >/dev/null 2>&1 &
 spiel=$!
 
 # The id of the first visible window whose name matches, once it is there.

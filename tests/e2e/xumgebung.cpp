@@ -128,6 +128,10 @@ QProcessEnvironment XServer::Umgebung() const {
     u.remove("XAUTHORITY");
     u.remove("DBUS_SESSION_BUS_ADDRESS");
     if (!busadresse_.isEmpty()) u.insert("DBUS_SESSION_BUS_ADDRESS", busadresse_);
+    // The game in German, as the tests expect it, whatever the languages of
+    // the machine: the C locale and nothing that chooses another language.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "PERNOLA_LANGUAGE"}) u.remove(name);
+    u.insert("LANG", "C.UTF-8");
     return u;
 }
 
