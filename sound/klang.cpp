@@ -44,7 +44,7 @@ platform::Musikfehler MusikStart(platform::Medienspieler& spieler, const QString
 }
 
 QString MusikFehlertext(const QString& datei) {
-    return QCoreApplication::translate("pernola::Klang", "Datei %1\r\rkonnte nicht gefunden werden.").arg(datei);
+    return QCoreApplication::translate("Klang", "Datei %1\r\rkonnte nicht gefunden werden.").arg(datei);
 }
 
 QString MusikFehlertext(const QString& datei, platform::Musikfehler grund) {

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Klang</name>
+    <message>
+        <source>Datei %1<byte value="xd"/><byte value="xd"/>konnte nicht gefunden werden.</source>
+        <translation>The file %1<byte value="xd"/><byte value="xd"/>could not be found.</translation>
+    </message>
+    <message>
+        <source>Für die Musik fehlt die SoundFont aus dem Debian-Paket timgm6mb-soundfont.</source>
+        <translation>The music needs the SoundFont of the Debian package timgm6mb-soundfont, which is missing.</translation>
+    </message>
+    <message>
+        <source>Die SoundFont %1 für die Musik ist beschädigt; eine intakte liefert das Debian-Paket timgm6mb-soundfont.</source>
+        <translation>The SoundFont %1 for the music is damaged; the Debian package timgm6mb-soundfont provides an intact one.</translation>
+    </message>
+</context>
+<context>
     <name>pernola::Befehlszeile</name>
     <message>
         <source>Aufruf: pernola [Option]
@@ -121,13 +136,6 @@ Environment:
     <message>
         <source>Pernola - Hilfe</source>
         <translation>Pernola - Help</translation>
-    </message>
-</context>
-<context>
-    <name>pernola::Klang</name>
-    <message>
-        <source>Datei %1<byte value="xd"/><byte value="xd"/>konnte nicht gefunden werden.</source>
-        <translation>The file %1<byte value="xd"/><byte value="xd"/>could not be found.</translation>
     </message>
 </context>
 <context>

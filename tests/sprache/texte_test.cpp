@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "aufgaben.h"
+#include "audio.h"
 #include "fenstertest.h"
 #include "hilfe.h"
 #include "klang.h"
@@ -319,6 +320,29 @@ TEST_F(Texte, AlleTexteWieVerzeichnet) {
         haupt.SoundAn->trigger();
         ASSERT_EQ(meldung.Anzahl(), 1u);
     }
+
+    // The music without its SoundFont, and with a damaged one, which fails
+    // once it is loaded on its thread.
+    ASSERT_TRUE(QFile::copy(QString(PERNOLA_KLANGORDNER) + "/Sound1.mid", ordner.filePath("Sound1.mid")));
+    const std::pair<const char*, QByteArray> soundfonts[] = {
+        {"kein.sf2", QByteArray("RIFF....WAVE")},
+        {"kaputt.sf2", QByteArray("RIFF\x10\0\0\0sfbkLIST", 16) + QByteArray(64, '\xAB')},
+    };
+    for (const auto& [name, inhalt] : soundfonts) {
+        QFile datei(ordner.filePath(name));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(inhalt);
+        datei.close();
+        qputenv("SDL_SOUNDFONTS", datei.fileName().toLocal8Bit());
+        platform::BeendeAudio();
+        Fensterfaenger meldung(liste, QString("SoundFont %1:").arg(name));
+        haupt.SoundAn->trigger();
+        for (int i = 0; i < 500 && meldung.Anzahl() == 0; ++i) QTest::qWait(10);
+        ASSERT_EQ(meldung.Anzahl(), 1u) << name;
+        ASSERT_FALSE(haupt.SoundAn->isChecked());
+    }
+    qunsetenv("SDL_SOUNDFONTS");
+    platform::BeendeAudio();
 
     // The end of a task, solved and not; then the hint, which has nothing
     // left to do or no jump left.
