@@ -102,6 +102,7 @@ private slots:
 
     void HilfeZeigtDatei();
     void HilfeMeldetFehlendeDatei();
+    void HilfedokumentVerweise_data();
     void HilfedokumentVerweise();
     void HilfeSpringtZuAnker();
     void HilfeZurueckNachZweitemAufruf();
@@ -359,10 +360,19 @@ void InfoTest::HilfeMeldetFehlendeDatei() {
     QDir::setCurrent(vorher);
 }
 
-// Every link inside our help document leads to a place in it, and every
+void InfoTest::HilfedokumentVerweise_data() {
+    QTest::addColumn<QString>("dokument");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("Deutsch") << PERNOLA_HILFEDOKUMENT << "Pernola - Hilfe";
+    QTest::newRow("Englisch") << PERNOLA_HILFEDOKUMENT_EN << "Pernola - Help";
+}
+
+// Every link inside our help documents leads to a place in it, and every
 // section is reached from the contents.
 void InfoTest::HilfedokumentVerweise() {
-    Hilfefenster* fenster = ZeigeHilfeInhalt(PERNOLA_HILFEDOKUMENT, nullptr);
+    QFETCH(QString, dokument);
+    QFETCH(QString, titel);
+    Hilfefenster* fenster = ZeigeHilfeInhalt(dokument, nullptr);
     QTextDocument* dok = fenster->Text->document();
     QVERIFY(!fenster->Text->toPlainText().contains("nicht gefunden"));
 
@@ -379,7 +389,7 @@ void InfoTest::HilfedokumentVerweise() {
     QVERIFY(anker.size() >= 2);
     for (const QString& v : verweise) QVERIFY2(anker.contains(v), qPrintable("kein Ziel für #" + v));
     for (const QString& a : anker) QVERIFY2(verweise.contains(a), qPrintable("nicht verlinkt: " + a));
-    QCOMPARE(fenster->windowTitle(), QString("Pernola - Hilfe"));
+    QCOMPARE(fenster->windowTitle(), titel);
 }
 
 // A click on a link of the contents moves the view to its section, and
