@@ -14,7 +14,7 @@ PACKAGES=(
   sox python3-numpy python3-scipy python3-pil
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation
-  desktop-file-utils appstream man-db dpkg-dev file
+  desktop-file-utils appstream man-db dpkg-dev file lintian
 )
 if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 
