@@ -4,11 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+
+#include <unistd.h>
+
+#include "kindprozess.h"
+
 namespace e2e {
 
 QByteArray Rufe(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung, bool* ok,
                 int hoechstens) {
     QProcess p;
+    pernola::test::StirbtMitDemTest(p);
     p.setProcessEnvironment(umgebung);
     p.start(programm, argumente);
     bool gut = p.waitForStarted(hoechstens) && p.waitForFinished(hoechstens);
@@ -21,7 +28,8 @@ QByteArray Rufe(const QString& programm, const QStringList& argumente, const QPr
     return p.readAllStandardOutput();
 }
 
-XServer::XServer(bool mitFenstermanager) {
+XServer::XServer(bool mitFenstermanager, bool mitSitzungsbus) {
+    for (QProcess* p : {&prozess_, &fenstermanager_, &sitzungsbus_}) pernola::test::StirbtMitDemTest(*p);
     // With -displayfd the server takes the first free display number itself
     // and writes it to our standard output once it accepts connections.
     prozess_.setProcessChannelMode(QProcess::SeparateChannels);
@@ -62,7 +70,7 @@ XServer::XServer(bool mitFenstermanager) {
     // keys instead of through keys that xdotool remaps while it types.
     Rufe("setxkbmap", {"-display", anzeige_, "de"}, Umgebung());
     if (mitFenstermanager && !StarteFenstermanager()) anzeige_.clear();
-    StarteSitzungsbus();
+    if (mitSitzungsbus) StarteSitzungsbus();
 }
 
 void XServer::StarteSitzungsbus() {
@@ -127,7 +135,13 @@ QProcessEnvironment XServer::Umgebung() const {
     u.remove("WAYLAND_DISPLAY");
     u.remove("XAUTHORITY");
     u.remove("DBUS_SESSION_BUS_ADDRESS");
-    if (!busadresse_.isEmpty()) u.insert("DBUS_SESSION_BUS_ADDRESS", busadresse_);
+    if (!busadresse_.isEmpty()) {
+        u.insert("DBUS_SESSION_BUS_ADDRESS", busadresse_);
+    } else {
+        // Nor the bus that libdbus looks for by default, in the user's
+        // runtime folder.
+        u.remove("XDG_RUNTIME_DIR");
+    }
     return u;
 }
 
@@ -238,6 +252,7 @@ Spielprozess::Spielprozess(const QProcessEnvironment& umgebung) {
 
     QProcessEnvironment u = umgebung;
     u.insert("QT_QPA_PLATFORM", "xcb");
+    pernola::test::StirbtMitDemTest(prozess_);
     prozess_.setProcessEnvironment(u);
     prozess_.setWorkingDirectory(verzeichnis_.path());
     // Into a file, so a talkative game never waits on a full pipe.
@@ -271,6 +286,24 @@ QString Spielprozess::Beschreibung() const {
     const QByteArray ausgabe = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
     if (!ausgabe.isEmpty()) text += "; output:\n" + QString::fromLocal8Bit(ausgabe);
     return text;
+}
+
+int Stellvertreter() {
+    XServer x;
+    if (!x.Laeuft()) {
+        std::fprintf(stderr, "%s\n", qPrintable(x.Fehler()));
+        return 1;
+    }
+    QProcessEnvironment u = x.Umgebung();
+    u.insert("SDL_AUDIODRIVER", "dummy");
+    Spielprozess spiel(u);
+    if (!spiel.Gestartet() || !Bildschirm(u).WarteAuf("^Spielfeldlayout", 30000)) {
+        std::fprintf(stderr, "the game does not start: %s\n", qPrintable(spiel.Beschreibung()));
+        return 1;
+    }
+    std::puts("bereit");
+    std::fflush(stdout);
+    for (;;) ::pause();
 }
 
 }  // namespace e2e

@@ -38,12 +38,12 @@ QByteArray Rufe(const QString& programm, const QStringList& argumente, const QPr
                 bool* ok = nullptr, int hoechstens = 15000);
 
 // An X server of its own on a display number the server picks, with a
-// window manager (openbox, as players have one) unless asked for none, and a
-// D-Bus session bus, as a desktop has; all are stopped again by the
+// window manager (openbox, as players have one) and a D-Bus session bus, as a
+// desktop has, unless asked for none; all are stopped again by the
 // destructor.
 class XServer {
 public:
-    explicit XServer(bool mitFenstermanager = true);
+    explicit XServer(bool mitFenstermanager = true, bool mitSitzungsbus = true);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -123,5 +123,13 @@ private:
     QProcess prozess_;
     bool gestartet_ = false;
 };
+
+// Stands in for a test binary that dies midway, for the test that checks
+// that nothing it started outlives it: starts what an end-to-end case starts
+// (an X server with window manager and session bus, the game on it), prints
+// "bereit" once the game shows its first dialog, and waits to be killed.
+// main() runs it when given Stellvertretung as its only argument.
+inline constexpr char Stellvertretung[] = "--stellvertreter";
+int Stellvertreter();
 
 }  // namespace e2e
