@@ -88,8 +88,9 @@ protected:
 
     // Starts an X server and the game on it, and waits for the main window
     // and the layout dialog of the first start.
-    void Starte(const QStringList& umgebung = {"SDL_AUDIODRIVER=dummy"}, bool mitFenstermanager = true) {
-        x_ = std::make_unique<XServer>(mitFenstermanager);
+    void Starte(const QStringList& umgebung = {"SDL_AUDIODRIVER=dummy"}, bool mitFenstermanager = true,
+                bool mitSitzungsbus = true) {
+        x_ = std::make_unique<XServer>(mitFenstermanager, mitSitzungsbus);
         ASSERT_TRUE(x_->Laeuft()) << x_->Fehler().toStdString();
         QProcessEnvironment u = x_->Umgebung();
         for (const QString& eintrag : umgebung) u.insert(eintrag.section('=', 0, 0), eintrag.section('=', 1));
@@ -502,6 +503,24 @@ TEST_F(Spielablauf, InfoUndHilfeOeffnenUndSchliessenDannBeenden) {
     EXPECT_TRUE(PruefeBrett(1, b, {}, "after the first removal"));
 
     // Spiel / Beenden ends the program.
+    beendet_ = true;
+    schirm_->Tasten(haupt_, {"alt+s", "b"});
+    EXPECT_TRUE(spiel_->EndetSauber(Geduld)) << "Spiel / Beenden: " << spiel_->Beschreibung().toStdString();
+}
+
+// A desktop without a session bus, where the D-Bus users in the game (Qt,
+// SDL) find none: the game plays and ends cleanly. In the sanitizer build
+// this also checks that it leaks nothing there.
+TEST_F(Spielablauf, OhneSitzungsbusSpielbarUndSauberBeendet) {
+    ASSERT_NO_FATAL_FAILURE(Starte({"SDL_AUDIODRIVER=dummy"}, true, false));
+    schirm_->Tasten(dialog_, {"Return"});
+    ASSERT_TRUE(schirm_->WarteBisWeg("^Spielfeldlayout")) << "Enter does not close the layout dialog";
+    Brett b = VollesBrett(1);
+    KlickeFelder(1, {17});
+    b[17] = 0;
+    ASSERT_NO_FATAL_FAILURE(Spiele(1, b, {{5, 17}}));
+    EXPECT_TRUE(PruefeBrett(1, b, {}, "after the first jump"));
+
     beendet_ = true;
     schirm_->Tasten(haupt_, {"alt+s", "b"});
     EXPECT_TRUE(spiel_->EndetSauber(Geduld)) << "Spiel / Beenden: " << spiel_->Beschreibung().toStdString();
