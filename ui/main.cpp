@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "cursor.h"
+#include "cursorbild.h"
 #include "hersteller.h"
 #include "klang.h"
 #include "layouts.h"
@@ -600,22 +601,14 @@ void TMainform::StelleTipp(const Zug& zug) {
     Spielfeld->update();
 }
 
-void TMainform::MaleTipp(QPainter& p) {
+void TMainform::MaleTipp(QPainter& p) { ZeichneTippring(p, Tippring()); }
+
+QRectF TMainform::Tippring() const {
     const std::uint8_t c = Tippziel();
-    const QRectF umriss = QRectF(Cursorumriss(c));
-    const QPointF mitte = umriss.center();
-    const qreal r = std::max(umriss.width(), umriss.height()) / 2 + 3;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 0, 0), 7));
-    p.drawEllipse(mitte, r, r * umriss.height() / umriss.width());
-    p.setPen(QPen(QColor(0, 230, 255), 3, Qt::DashLine));
-    p.drawEllipse(mitte, r, r * umriss.height() / umriss.width());
-    p.setPen(QPen(QColor(0, 0, 0), 2));
-    p.setBrush(QColor(0, 230, 255));
-    p.drawEllipse(mitte, 4.5, 4.5);
-    p.restore();
+    if (c == 0) return {};
+    const QRect umriss = Cursorumriss(c);
+    const bool stein = spiel_.Brett[c] == Stein || spiel_.Brett[c] == Gewaehlter;
+    return pernola::Tippring(umriss, stein ? QRectF(umriss).center() : Lochmittelpunkt(spiel_.Spielform, c));
 }
 
 }  // namespace pernola

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRectF>
 #include <QString>
 
 #include <array>
@@ -112,6 +113,8 @@ public:
     // to empty first), 0 for none; and whether a hint is being worked out.
     std::uint8_t Tippziel() const { return tippZug_.Nach != 0 ? tippZug_.Nach : tippLoch_; }
     bool TippLaeuft() const { return tippLaeuft_; }
+    // The hint's ring on the board, in board pixels; empty without a hint.
+    QRectF Tippring() const;
     // Positions one hint may visit; tests make it small.
     void SetzeTippbudget(std::uint64_t knoten);
 

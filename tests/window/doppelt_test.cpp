@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineF>
+
+#include <string>
 
 #include "cursorbild.h"
 #include "fenstertest.h"
@@ -178,6 +181,37 @@ TEST_F(DoppeltFenster, CursorAndHintRingsSitOnTheSamePegsAsAtSingleSize) {
             EXPECT_LE((doppelt.bottomRight() - erwartet.bottomRight()).manhattanLength(), 1)
                 << "layout " << L << " cell " << c;
         }
+    }
+}
+
+// The hint's ring at double size stands on the hole of the double-size
+// background, as at single size.
+TEST_F(DoppeltFenster, TheHintRingStandsOnItsHole) {
+    {
+        test::Modalfaenger faenger;  // OK in the layout dialog of the first showing
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        QTRY_COMPARE(faenger.Gesehen().size(), 1u);
+    }
+    for (int L : {1, 3}) {
+        SCOPED_TRACE("layout " + std::to_string(L));
+        Spielstand& s = fenster->Spiel();
+        s.Spielform = static_cast<std::uint8_t>(L);
+        s.Aufgabenmodus = 1;
+        s.Aufgabe = 1;
+        fenster->ZeigeLeiste(L);
+        fenster->NeuesSpielClick();
+        fenster->TippClick();
+        QTRY_VERIFY(!fenster->TippLaeuft());
+        const int ziel = fenster->Tippziel();
+        ASSERT_NE(ziel, 0);
+        fenster->Spielfeld->repaint();
+        const QImage bild = fenster->Spielfeld->grab().toImage();
+        ASSERT_EQ(bild.devicePixelRatio(), 2.0);
+        const QPointF ring = test::RingImBild(bild);
+        const QPointF loch = test::LochImBild(fenster->Ansicht().Hintergrund(L), L, ziel);
+        EXPECT_LE(QLineF(ring, loch).length(), 1.5)
+            << "ring at " << ring.x() << "," << ring.y() << ", hole " << ziel << " at " << loch.x() << "," << loch.y();
     }
 }
 

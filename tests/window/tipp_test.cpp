@@ -2,9 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineF>
+
+#include <string>
 
 #include "aufgaben.h"
 #include "bitbrett.h"
+#include "brettansicht.h"
+#include "cursorbild.h"
 #include "fenstertest.h"
 #include "layouts.h"
 
@@ -33,10 +38,10 @@ protected:
         QTest::qWait(20);
     }
 
-    // The colour the board shows at the centre of cell c.
-    QRgb Brettpunkt(int c) {
+    // The colour the board shows at the centre of the hint's ring.
+    QRgb Ringmitte() {
         const QImage bild = fenster->Spielfeld->grab().toImage();
-        return bild.pixel(fenster->Cursorumriss(static_cast<std::uint8_t>(c)).center());
+        return bild.pixel(fenster->Tippring().center().toPoint());
     }
 };
 
@@ -53,9 +58,8 @@ TEST_F(Tippfenster, HintSelectsThePegMarksTheTargetAndTheSecondPressJumps) {
     EXPECT_EQ(Spiel().Brett[ziel], Leer);
     EXPECT_TRUE(fenster->Uhr.Enabled()) << "a first selection starts the clock, as a click does";
     // The mark lies over the composed board; the board pictures stay as they are.
-    EXPECT_EQ(Brettpunkt(ziel), qRgb(0, 230, 255));
-    EXPECT_NE(fenster->Ansicht().Kopie.pixel(fenster->Cursorumriss(static_cast<std::uint8_t>(ziel)).center()),
-              qRgb(0, 230, 255));
+    EXPECT_EQ(Ringmitte(), qRgb(0, 230, 255));
+    EXPECT_NE(fenster->Ansicht().Kopie.pixel(fenster->Tippring().center().toPoint()), qRgb(0, 230, 255));
 
     Tipp();
     EXPECT_EQ(Spiel().Reststeine, Aufgabensteine(1, 1) - 1);
@@ -78,8 +82,49 @@ TEST_F(Tippfenster, MarkIsDrawnOnEveryLayout) {
         Tipp();
         const int ziel = fenster->Tippziel();
         ASSERT_NE(ziel, 0) << "layout " << L;
-        EXPECT_EQ(Brettpunkt(ziel), qRgb(0, 230, 255)) << "layout " << L;
+        EXPECT_EQ(Ringmitte(), qRgb(0, 230, 255)) << "layout " << L;
     }
+}
+
+// The pegs stand above their holes, most of all the balls of layout 1: the
+// ring that points at an empty hole stands on the hole as the background
+// picture shows it, the ring that proposes a peg on the peg, as the cursor's
+// ring does.
+TEST_F(Tippfenster, TheRingStandsOnTheHoleItPointsAtAndOnThePegItProposes) {
+    for (int L = 1; L <= 4; ++L) {
+        SCOPED_TRACE("layout " + std::to_string(L));
+        Aufgabe(L, 1);
+        Tipp();
+        const int ziel = fenster->Tippziel();
+        ASSERT_NE(ziel, 0);
+        ASSERT_EQ(Spiel().Brett[ziel], Leer);
+        const QPointF ring = test::RingImBild(fenster->Spielfeld->grab().toImage());
+        const QPointF loch = test::LochImBild(fenster->Ansicht().Hintergrund(L), L, ziel);
+        ASSERT_GE(loch.x(), 0) << "no hole found in the picture at cell " << ziel;
+        EXPECT_LE(QLineF(ring, loch).length(), L == 2 ? 5.0 : 1.5)
+            << "ring at " << ring.x() << "," << ring.y() << ", hole " << ziel << " at " << loch.x() << "," << loch.y();
+    }
+    Spiel().Spielform = 1;
+    Spiel().Aufgabenmodus = 0;
+    fenster->ZeigeLeiste(1);
+    fenster->NeuesSpielClick();
+    Tipp();
+    ASSERT_EQ(fenster->Tippziel(), 17);
+    const QPointF ring = test::RingImBild(fenster->Spielfeld->grab().toImage());
+    EXPECT_LE(QLineF(ring, QRectF(fenster->Cursorumriss(17)).center()).length(), 1.0);
+}
+
+// Every hole's centre, as the rings use it, against the background picture.
+TEST(Lochmitten, LieOnTheHolesOfTheBackgroundPictures) {
+    Brettansicht ansicht;
+    for (int L = 1; L <= 4; ++L)
+        for (int c = 1; c <= Lochzahl[L - 1]; ++c) {
+            const QPointF loch = test::LochImBild(ansicht.Hintergrund(L), L, c);
+            const QPointF mitte = Lochmittelpunkt(L, c);
+            EXPECT_LE(QLineF(loch, mitte).length(), L == 2 ? 5.0 : 1.0)
+                << "layout " << L << " cell " << c << ": table " << mitte.x() << "," << mitte.y() << ", picture "
+                << loch.x() << "," << loch.y();
+        }
 }
 
 TEST_F(Tippfenster, BeforeTheFirstRemovalTheHintProposesAHoleToEmpty) {

@@ -25,6 +25,7 @@ mkdir -p "$work" "$out"
 
 cd "$here"
 $py fit_camera.py "$work"
+$py lochmitten.py
 $py note_text.py "$work"
 for n in "${layouts[@]}"; do
   mkdir -p "$work/L$n"
