@@ -10,7 +10,7 @@ PACKAGES=(
   libjpeg62-turbo-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils openbox dbus-daemon
+  xvfb xauth xdotool imagemagick x11-utils openbox metacity dbus-daemon
   sox python3-numpy python3-scipy python3-pil
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QTimer>
 
 #include <chrono>
@@ -273,21 +274,26 @@ bool TMainform::event(QEvent* e) {
     // Without a window manager no activation event arrives; the exposure
     // counts as the first activation as well.
     if (e->type() == QEvent::WindowActivate) ErsteAktivierung();
-    // The window manager reports the window at its new place.
-    if (e->type() == QEvent::Move && e->spontaneous() && umzug_ && frameGeometry().topLeft() == Mittelpunktlage())
-        Angekommen();
     return ergebnis;
 }
 
 bool TMainform::eventFilter(QObject* objekt, QEvent* e) {
-    if (objekt == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed()) ErsteAktivierung();
+    if (objekt == windowHandle()) {
+        if (e->type() == QEvent::Expose && windowHandle()->isExposed()) ErsteAktivierung();
+        // The window manager reports the window at its new place. Only the
+        // native window hears of it: the widget took the new place when the
+        // move was asked for, so Qt passes the confirmed move on to it as no
+        // move at all.
+        if (e->type() == QEvent::Move && e->spontaneous() && umzug_ &&
+            static_cast<QMoveEvent*>(e)->pos() == geometry().topLeft())
+            Angekommen();
+    }
     return QMainWindow::eventFilter(objekt, e);
 }
 
 void TMainform::ErsteAktivierung() {
     if (aktiviert_) return;
     aktiviert_ = true;
-    if (windowHandle() != nullptr) windowHandle()->removeEventFilter(this);
     // Now the frame is known: the outer frame, not the window alone, stands
     // at the centre. The layout dialog is placed from where the window
     // stands, so it waits until the window manager has moved it (or a short
@@ -295,7 +301,7 @@ void TMainform::ErsteAktivierung() {
     if (zentrieren_ && frameGeometry().topLeft() != Mittelpunktlage()) {
         umzug_ = true;
         ZentriereRahmen();
-        QTimer::singleShot(500, this, &TMainform::Angekommen);
+        if (umzugsgeduld_ >= 0) QTimer::singleShot(umzugsgeduld_, this, &TMainform::Angekommen);
         return;
     }
     Angekommen();
@@ -305,6 +311,7 @@ void TMainform::Angekommen() {
     if (aktivierungGeplant_) return;
     aktivierungGeplant_ = true;
     umzug_ = false;
+    if (windowHandle() != nullptr) windowHandle()->removeEventFilter(this);
     // After the showing itself, so the dialog opens over the visible window.
     QTimer::singleShot(0, this, &TMainform::FormActivate);
 }

@@ -133,6 +133,10 @@ public:
     // the window manager has framed the window its frame is not known; the
     // first showing centres it again once it is.
     void ZentriereRahmen();
+    // How long the first showing waits for the window manager to report the
+    // move to the centre before it opens the layout dialog anyway; negative:
+    // no limit. Tests set it.
+    void SetzeUmzugsgeduld(int ms) { umzugsgeduld_ = ms; }
 
     Spielstand& Spiel() { return spiel_; }
     Brettansicht& Ansicht() { return ansicht_; }
@@ -228,6 +232,7 @@ private:
     int leistenknopf_ = -1;
     bool zentrieren_ = false;
     bool umzug_ = false;               // moving to the centre once framed
+    int umzugsgeduld_ = 500;           // ms
     bool aktivierungGeplant_ = false;  // FormActivate is on its way
 
     std::unique_ptr<Tippgeber> tippgeber_;  // from the first hint on

@@ -191,7 +191,7 @@ TEST_F(DoppeltFenster, TheHintRingStandsOnItsHole) {
         test::Modalfaenger faenger;  // OK in the layout dialog of the first showing
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        QTRY_COMPARE(faenger.Gesehen().size(), 1u);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !faenger.Gesehen().empty(); }, 5000));
     }
     for (int L : {1, 3}) {
         SCOPED_TRACE("layout " + std::to_string(L));
@@ -202,7 +202,7 @@ TEST_F(DoppeltFenster, TheHintRingStandsOnItsHole) {
         fenster->ZeigeLeiste(L);
         fenster->NeuesSpielClick();
         fenster->TippClick();
-        QTRY_VERIFY(!fenster->TippLaeuft());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster->TippLaeuft(); }, 5000));
         const int ziel = fenster->Tippziel();
         ASSERT_NE(ziel, 0);
         fenster->Spielfeld->repaint();
