@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "ansage.h"
 #include "cursor.h"
 #include "cursorbild.h"
 #include "hersteller.h"
@@ -376,12 +377,13 @@ Sprungmeldung TMainform::Sprungton() {
     return [this](std::uint8_t L) { Effekt(ZugEffekt(L)); };
 }
 
-void TMainform::FeldAktion(std::uint8_t c) {
+void TMainform::FeldAktion(std::uint8_t c, bool ansagen) {
     VerwirfTipp();
     const Klickfolge folge = FeldKlick(spiel_, *uhrAdapter_, c, Sprungton());
     ZeigeSteine(spiel_.Reststeine);
     ZeigeWiederholen();
     SpielfeldPaint();
+    if (ansagen) Sage(Klickansage(spiel_, c, folge));
     BeendeSpiel(folge.ende);
 }
 
@@ -433,10 +435,11 @@ void TMainform::ShapeAuswahlMouseDown(Qt::MouseButton button, int, int) {
 
 void TMainform::ZurueckButtonClick() {
     VerwirfTipp();
-    Zurueck(spiel_, *uhrAdapter_);
+    const bool zurueckgenommen = Zurueck(spiel_, *uhrAdapter_);
     ZeigeSteine(spiel_.Reststeine);
     ZeigeWiederholen();
     SpielfeldPaint();
+    Sage(Zuruecknahmeansage(spiel_, zurueckgenommen));
 }
 
 void TMainform::WiederholenClick() {
@@ -446,6 +449,7 @@ void TMainform::WiederholenClick() {
     ZeigeSteine(spiel_.Reststeine);
     ZeigeWiederholen();
     SpielfeldPaint();
+    Sage(Wiederholungsansage(spiel_, folge));
     BeendeSpiel(folge.ende);
 }
 
@@ -544,6 +548,7 @@ void TMainform::VerwirfTipp() {
         tippZug_ = Zug{};
         tippLoch_ = 0;
         Spielfeld->update();
+        MeldeTippring();
     }
 }
 
@@ -567,6 +572,8 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
         }
         tippLoch_ = antwort.loch;
         Spielfeld->update();
+        MeldeTippring();
+        Sage(Tippansage(tippLoch_));
         return;
     }
     switch (t.urteil) {
@@ -576,6 +583,7 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
                 return;
             }
             StelleTipp(t.zug);
+            Sage(Tippansage(t.zug));
             return;
         case Urteil::Unloesbar:
             if (t.zug.Von == 0 && t.wenigste != 0) {
@@ -587,11 +595,13 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
                               "Bestenfalls bleiben %1 Steine übrig. Der markierte Sprung führt dorthin.")
                           .arg(t.wenigste));
                 StelleTipp(t.zug);
+                Sage(Tippansage(t.zug, true, t.wenigste));
             } else {
                 melde(QString("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
                               "Es bleiben mindestens %1 Steine übrig; wie viele genau, ließ sich nicht schnell "
                               "genug berechnen.")
                           .arg(t.mindestens));
+                Sage(Tippansage(Zug{}, true));
             }
             return;
         case Urteil::Offen:
@@ -603,9 +613,10 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
 
 void TMainform::StelleTipp(const Zug& zug) {
     // The peg is selected as a click on it would select it, clock included.
-    if (spiel_.Gewaehlt != zug.Von) FeldAktion(zug.Von);
+    if (spiel_.Gewaehlt != zug.Von) FeldAktion(zug.Von, false);
     tippZug_ = zug;
     Spielfeld->update();
+    MeldeTippring();
 }
 
 void TMainform::MaleTipp(QPainter& p) { ZeichneTippring(p, Tippring()); }

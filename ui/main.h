@@ -188,8 +188,9 @@ private:
     void Effekt(const QString& datei);
     Sprungmeldung Sprungton();
 
-    // Steps 3 to 8 of a left click on the board, for cell c (0 for none).
-    void FeldAktion(std::uint8_t c);
+    // Steps 3 to 8 of a left click on the board, for cell c (0 for none);
+    // with `ansagen`, a screen reader hears what it did.
+    void FeldAktion(std::uint8_t c, bool ansagen = true);
     // What follows a jump that ended the game: the task's message or the
     // high-score evaluation.
     void BeendeSpiel(Spielende ende);
@@ -203,6 +204,10 @@ private:
     void MaleTipp(QPainter& p);
 
     void MaleCursor(QPainter& p);
+    // Screen readers: what an action did; the hint's ring appeared, gone or
+    // moved.
+    void Sage(const QString& text);
+    void MeldeTippring();
     void SetzeCursor(std::uint8_t c);
     void ZeigeCursor(bool an);
     void SpielfeldFokus(bool hat, Qt::FocusReason grund);

@@ -15,9 +15,6 @@ namespace pernola {
 
 class TMainform;
 
-// What a layout is called in texts: "Kreuz mit 33 Löchern", ...
-QString Layoutname(int spielform);
-
 class TAuswahl : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +35,7 @@ public:
     QPushButton* OKButton = nullptr;
 
 protected:
+    void showEvent(QShowEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 

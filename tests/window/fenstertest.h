@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLineF>
@@ -24,6 +25,7 @@
 #include "brettgeometrie.h"
 #include "main.h"
 #include "meldung.h"
+#include "zugang.h"
 
 namespace pernola::test {
 
@@ -223,6 +225,63 @@ inline QPointF RingImBild(const QImage& bild) {
         }
     if (n == 0) return {-1, -1};
     return punkt / qreal(n) / m;
+}
+
+// What the game's own reports tell assistive technology while it lives, in
+// order: the kind of event, its object and part, and the name and role of
+// what it is about. (The offscreen platform has no bridge to a screen
+// reader; this stands in for one. Qt's reports of widgets are not among
+// them.)
+class Zugangsereignisse {
+public:
+    struct Ereignis {
+        QAccessible::Event art;
+        QObject* objekt;
+        int teil;
+        QString name;
+        QAccessible::Role rolle;
+    };
+
+    Zugangsereignisse() {
+        BeobachteZugang([this](QAccessibleEvent* e) { Nimm(e); });
+    }
+    ~Zugangsereignisse() { BeobachteZugang({}); }
+
+    const std::vector<Ereignis>& Alle() const { return ereignisse_; }
+    void Vergiss() { ereignisse_.clear(); }
+    // The names of the notifications shown, which readers speak.
+    QStringList Gesagt() const {
+        QStringList gesagt;
+        for (const Ereignis& e : ereignisse_)
+            if (e.art == QAccessible::ObjectShow && e.rolle == QAccessible::Notification) gesagt << e.name;
+        return gesagt;
+    }
+    // The last focus event, or nullptr.
+    const Ereignis* LetzterFokus() const {
+        for (auto e = ereignisse_.rbegin(); e != ereignisse_.rend(); ++e)
+            if (e->art == QAccessible::Focus) return &*e;
+        return nullptr;
+    }
+
+private:
+    void Nimm(QAccessibleEvent* e) {
+        QAccessibleInterface* iface = e->accessibleInterface();
+        ereignisse_.push_back({e->type(), e->object(), e->child(),
+                               iface != nullptr ? iface->text(QAccessible::Name) : QString(),
+                               iface != nullptr ? iface->role() : QAccessible::NoRole});
+    }
+
+    std::vector<Ereignis> ereignisse_;
+};
+
+// How many objects of the accessible tree below `iface` (itself included)
+// say they have the keyboard's focus, counting only the innermost: a list
+// that has the keyboard holds its focused item, and that is one.
+inline int FokussierteObjekte(QAccessibleInterface* iface) {
+    if (iface == nullptr) return 0;
+    int innen = 0;
+    for (int i = 0; i < iface->childCount(); ++i) innen += FokussierteObjekte(iface->child(i));
+    return innen > 0 ? innen : iface->state().focused ? 1 : 0;
 }
 
 // A shown main window of the test environment, fresh for every test.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineF>
 
@@ -112,6 +113,60 @@ TEST_F(Tippfenster, TheRingStandsOnTheHoleItPointsAtAndOnThePegItProposes) {
     ASSERT_EQ(fenster->Tippziel(), 17);
     const QPointF ring = test::RingImBild(fenster->Spielfeld->grab().toImage());
     EXPECT_LE(QLineF(ring, QRectF(fenster->Cursorumriss(17)).center()).length(), 1.0);
+}
+
+// A screen reader hears the hint, its peg and its target, and finds the ring
+// in the board's tree, where it is, while the hint stands.
+TEST_F(Tippfenster, TheHintIsSpokenAndItsRingIsInTheTree) {
+    QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(fenster->Spielfeld);
+    ASSERT_NE(brett, nullptr);
+    QAccessibleInterface* ring = brett->child(33);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->role(), QAccessible::Graphic);
+    EXPECT_TRUE(ring->state().invisible);
+
+    test::Zugangsereignisse zugang;
+    Tipp();
+    EXPECT_EQ(zugang.Gesagt(), QStringList{QString::fromUtf8("Tipp: zuerst den Stein auf Loch 17 nehmen, H nimmt ihn.")});
+    EXPECT_FALSE(ring->state().invisible);
+    EXPECT_EQ(ring->text(QAccessible::Name), "Tippmarke: zuerst den Stein auf Loch 17 nehmen");
+
+    Aufgabe(1, 1);
+    EXPECT_TRUE(ring->state().invisible) << "a new game drops the hint";
+    zugang.Vergiss();
+    Tipp();
+    const int von = Spiel().Gewaehlt, nach = fenster->Tippziel();
+    int ueber = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (Sprungziel(1, von, k) == nach) ueber = Sprungmitte(1, von, k);
+    ASSERT_NE(ueber, 0);
+    EXPECT_EQ(zugang.Gesagt(), QStringList{QString::fromUtf8("Tipp: Sprung von Loch %1 über Loch %2 nach Loch %3. Der "
+                                                             "Stein auf Loch %1 ist ausgewählt, H springt.")
+                                               .arg(von)
+                                               .arg(ueber)
+                                               .arg(nach)});
+    EXPECT_EQ(ring->text(QAccessible::Name), QString("Tippmarke: Sprungziel Loch %1").arg(nach));
+    EXPECT_FALSE(ring->state().invisible);
+    const QRect umriss = fenster->Tippring().toAlignedRect();
+    EXPECT_EQ(ring->rect(), QRect(fenster->Spielfeld->mapToGlobal(umriss.topLeft()), umriss.size()));
+
+    zugang.Vergiss();
+    Tipp();  // the jump
+    EXPECT_EQ(zugang.Gesagt().size(), 1);
+    EXPECT_TRUE(zugang.Gesagt().value(0).startsWith(QString("Sprung von Loch %1 nach Loch %2,").arg(von).arg(nach)));
+    EXPECT_TRUE(ring->state().invisible);
+
+    // Where no single peg can be reached, it says so after its message.
+    Aufgabe(4, 6);
+    zugang.Vergiss();
+    Modalfaenger faenger;
+    Tipp();
+    ASSERT_EQ(faenger.Gesehen().size(), 1u);
+    ASSERT_EQ(zugang.Gesagt().size(), 1);
+    EXPECT_TRUE(zugang.Gesagt()[0].startsWith(
+        QString::fromUtf8("Tipp: keine Lösung mehr. Bestenfalls bleiben 2 Steine übrig. Sprung von Loch %1 über Loch ")
+            .arg(Spiel().Gewaehlt)))
+        << zugang.Gesagt()[0].toStdString();
 }
 
 // Every hole's centre, as the rings use it, against the background picture.
