@@ -26,11 +26,17 @@ trap aufraeumen EXIT
 
 cp "$quelle"/assets/sound/* "$quelle"/assets/help/* "$arbeit"/
 
+# Starts a program in the background (call it with &) that the kernel kills
+# as soon as this shell ends, however it ends (setpriv from util-linux): a
+# killed script leaves nothing behind. The background shell becomes the
+# program, so $! is its process.
+mit_uns() { exec setpriv --pdeathsig KILL "$@"; }
+
 # Starts Xvfb on the first free display and exports DISPLAY. XVFB_SCHIRM sets
 # the screen (default 1024x768x24).
 starte_xvfb() {
     rm -f "$arbeit/anzeige"
-    Xvfb -displayfd 3 -screen 0 "${XVFB_SCHIRM:-1024x768x24}" -nolisten tcp -noreset 3>"$arbeit/anzeige" 2>/dev/null &
+    mit_uns Xvfb -displayfd 3 -screen 0 "${XVFB_SCHIRM:-1024x768x24}" -nolisten tcp -noreset 3>"$arbeit/anzeige" 2>/dev/null &
     xvfb_pid=$!
     for _ in $(seq 200); do
         [ -s "$arbeit/anzeige" ] && break
@@ -51,8 +57,8 @@ starte_xvfb() {
 starte_fenstermanager() {
     case "$1" in
         keiner) return ;;
-        openbox) openbox --sm-disable >/dev/null 2>&1 & ;;
-        metacity) metacity --sm-disable >/dev/null 2>&1 & ;;
+        openbox) mit_uns openbox --sm-disable >/dev/null 2>&1 & ;;
+        metacity) mit_uns metacity --sm-disable >/dev/null 2>&1 & ;;
         *) echo "unknown window manager: $1" >&2; exit 1 ;;
     esac
     wm_pid=$!

@@ -18,7 +18,7 @@ ende() {
 }
 trap ende EXIT
 
-for programm in orca speech-dispatcher /usr/libexec/at-spi-bus-launcher dbus-daemon xdotool; do
+for programm in orca speech-dispatcher /usr/libexec/at-spi-bus-launcher dbus-daemon xdotool setpriv; do
     command -v "$programm" >/dev/null || { echo "missing: $programm (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
@@ -37,20 +37,22 @@ AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 LogDir "$arbeit"
 EOF
 
-dbus-daemon --session --nofork --nopidfile --print-address=1 >"$arbeit/bus" 2>/dev/null &
+mit_uns dbus-daemon --session --nofork --nopidfile --print-address=1 >"$arbeit/bus" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$arbeit/bus" ] && break; sleep 0.05; done
 export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$arbeit/bus")"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+# The accessibility bus: the launcher takes its own bus down when it is told
+# to end, so it gets a TERM, not a KILL, when this script ends.
+(exec setpriv --pdeathsig TERM /usr/libexec/at-spi-bus-launcher --launch-immediately) >/dev/null 2>&1 &
 pids+=($!)
-speech-dispatcher -s -t 0 -c unix_socket -S "$arbeit/speechd.sock" -C "$XDG_CONFIG_HOME/speech-dispatcher" \
+mit_uns speech-dispatcher -s -t 0 -c unix_socket -S "$arbeit/speechd.sock" -C "$XDG_CONFIG_HOME/speech-dispatcher" \
     >/dev/null 2>&1 &
 pids+=($!)
 export SPEECHD_ADDRESS="unix_socket:$arbeit/speechd.sock"
 for _ in $(seq 100); do [ -S "$arbeit/speechd.sock" ] && break; sleep 0.05; done
 
 protokoll="$arbeit/orca.log"
-LANG=C.UTF-8 orca --replace -u "$HOME/orca" --debug-file="$protokoll" >/dev/null 2>&1 &
+LANG=C.UTF-8 mit_uns orca --replace -u "$HOME/orca" --debug-file="$protokoll" >/dev/null 2>&1 &
 pids+=($!)
 
 # Waits until Orca says something that contains the text (a fixed string),
@@ -78,7 +80,7 @@ taste() { xdotool key --clearmodifiers "$@"; }
 
 hoert "Screen reader on."
 cd "$arbeit"
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy "$spiel" >/dev/null 2>&1 &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy mit_uns "$spiel" >/dev/null 2>&1 &
 pids+=($!)
 
 # The layout dialog: one focused object, the marked picture.

@@ -8,4 +8,5 @@ shift
 starte_xvfb
 starte_fenstermanager "$wm"
 cd "$arbeit"
-SDL_AUDIODRIVER=dummy "$@"
+SDL_AUDIODRIVER=dummy mit_uns "$@" &
+wait $!
