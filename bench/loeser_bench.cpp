@@ -116,6 +116,9 @@ void Messe(const char* name, int L, const std::vector<Stichprobe>& proben, std::
             schlimmstePos = p.steine;
         }
     }
+    double summe = 0;
+    for (const double k : knoten) summe += k;
+    if (ausfuehrlich) std::printf("  Knoten zusammen %.0f\n", summe);
     std::printf("%-12s %d %6zu %8.3f %8.3f %9.3f %8.0f %9.0f %6d %7d  0x%014llx\n", name, L, proben.size(),
                 Quantil(ms, 0.5), Quantil(ms, 0.99), schlimmste, Quantil(knoten, 0.99),
                 *std::max_element(knoten.begin(), knoten.end()), offen, loesbar,
@@ -132,6 +135,7 @@ int main(int argc, char** argv) {
     int nurLayout = 0;
     bool nurMitte = false;
     std::size_t speicher = Loeser::StandardSpeicher;
+    Loeser::Verfahren verfahren;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--anzahl") == 0) anzahl = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--budget") == 0) budget = std::strtoull(argv[i + 1], nullptr, 10);
@@ -140,9 +144,12 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--mitte") == 0) nurMitte = std::atoi(argv[i + 1]) != 0;
         else if (std::strcmp(argv[i], "--speicher") == 0) speicher = std::strtoull(argv[i + 1], nullptr, 10) << 20;
         else if (std::strcmp(argv[i], "--ausfuehrlich") == 0) ausfuehrlich = std::atoi(argv[i + 1]) != 0;
+        else if (std::strcmp(argv[i], "--schlaf") == 0) verfahren.schlafmengen = std::atoi(argv[i + 1]) != 0;
+        else if (std::strcmp(argv[i], "--strahlen") == 0) verfahren.wachsendeStrahlen = std::atoi(argv[i + 1]) != 0;
     }
 
     Loeser loeser(speicher);
+    loeser.SetzeVerfahren(verfahren);
     std::printf("%-12s %s %6s %8s %8s %9s %8s %9s %6s %7s  %s\n", "Stichprobe", "L", "Anzahl", "Median", "P99",
                 "Max(ms)", "P99Knot", "MaxKnot", "offen", "loesbar", "langsamste");
     for (int L = 1; L <= AnzahlLayouts; ++L) {
