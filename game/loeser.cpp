@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "klassik.h"
+
 // The search counts bits at every step. Where the processor may have an
 // instruction for that, the search is built twice, with and without it,
 // and the loader picks the copy that fits the machine.
@@ -430,7 +432,29 @@ bool Loeser::Strahl(Bitbrett start, int n, std::size_t breite, Bitbrett& nachfol
     return true;
 }
 
-Loeser::Ergebnis Loeser::Klassisch(Bitbrett, int, Bitbrett&) const { return Ergebnis::Offen; }
+Loeser::Ergebnis Loeser::Klassisch(Bitbrett steine, int n, Bitbrett& nachfolger) const {
+    // The table holds the positions with an even number of pegs: a position
+    // with an odd number can reach one peg if one of its jumps leads into
+    // the table; one with an even number if it is in the table, and then
+    // some jump leads to a position one of whose jumps does.
+    const auto kinder = [this](Bitbrett x, auto&& tue) {
+        const Bitbrett leer = loecher_ & ~x;
+        for (const int d : Richtungen)
+            for (Bitbrett springer = Springer(x, leer, d); springer != 0; springer &= springer - 1)
+                if (tue(Nachfolger(x, std::countr_zero(springer), d))) return true;
+        return false;
+    };
+    const auto gewinnbar = [&](Bitbrett x) {
+        return std::popcount(x) % 2 == 0 ? klassik::Gewinnbar(x)
+                                          : kinder(x, [](Bitbrett k) { return klassik::Gewinnbar(k); });
+    };
+    if (n % 2 == 0 && !klassik::Gewinnbar(steine)) return Ergebnis::Nein;
+    const bool ja = kinder(steine, [&](Bitbrett k) {
+        nachfolger = k;
+        return gewinnbar(k);
+    });
+    return ja ? Ergebnis::Ja : Ergebnis::Nein;
+}
 
 Tipp Loeser::Frage(int spielform, Bitbrett steine, std::uint64_t budget, const std::atomic<bool>* abbruch) {
     Fragerahmen rahmen;
@@ -460,6 +484,7 @@ Tipp Loeser::Frage(int spielform, Bitbrett steine, const Fragerahmen& rahmen) {
         Tipp t;
         t.urteil = n <= 1 ? Urteil::Loesbar : Urteil::Unloesbar;
         t.wenigste = t.mindestens = t.erreichbar = n;
+        if (rahmen.entschieden) rahmen.entschieden(t);
         return t;
     }
 
@@ -474,9 +499,13 @@ Tipp Loeser::Frage(int spielform, Bitbrett steine, const Fragerahmen& rahmen) {
             oben_ = 1;
             obenKind_ = nachfolger;
         }
-        if (e != Ergebnis::Nein) return Stand();
+        if (e != Ergebnis::Nein) {
+            if (e == Ergebnis::Ja && rahmen.entschieden) rahmen.entschieden(Stand());
+            return Stand();
+        }
     }
     unten_ = 2;
+    if (rahmen.entschieden) rahmen.entschieden(Stand());
     // The fewest pegs: each search asks for one peg fewer than the best
     // finish found so far, until one fails; with no finish known yet, for
     // the fewest not yet ruled out.

@@ -76,6 +76,9 @@ struct Fragerahmen {
     // Whenever the search finds a better finish: the jump that begins it and
     // the pegs it leaves (at least 2; a single peg ends the question).
     std::function<void(const Zug&, int)> besser;
+    // Once whether a single peg can be reached is proven, either way; the
+    // search may go on to count the fewest pegs.
+    std::function<void(const Tipp&)> entschieden;
 };
 
 class Loeser {
@@ -84,6 +87,9 @@ public:
     static constexpr std::size_t StandardSpeicher = std::size_t{8} << 20;
     // Positions one question may visit: well under a second on one core.
     static constexpr std::uint64_t StandardBudget = 5'000'000;
+    // Positions the work on one position of a game may take when the hint
+    // thinks ahead: about ten seconds of one core here.
+    static constexpr std::uint64_t Denkbudget = 60'000'000;
 
     explicit Loeser(std::size_t speicherBytes = StandardSpeicher);
     // A solver that works with a table shared with others.

@@ -634,6 +634,13 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
                 melde(keinStein + QString("Bestenfalls bleiben %1 Steine übrig. Der markierte Sprung führt dorthin.")
                                       .arg(t.wenigste));
                 StelleTipp(t.zug, true);
+            } else if (tippWartet_ && t.zug.Von != 0) {
+                // The fewest pegs are still being counted: the best finish
+                // found so far, marked as not yet proven the best.
+                StelleTipp(t.zug, false);
+                melde(keinStein + tr("Mit dem markierten Sprung bleiben sicher höchstens %1 Steine übrig; ob es "
+                                     "weniger sein können, prüfe ich weiter.")
+                                      .arg(t.erreichbar));
             } else {
                 melde(keinStein + QString("Es bleiben mindestens %1 Steine übrig; wie viele genau, ließ sich nicht "
                                           "schnell genug berechnen.")

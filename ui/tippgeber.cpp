@@ -70,7 +70,7 @@ void Tippgeber::Stellung(const Tippstellung& s) {
         denkVerbraucht_ = frageVerbraucht_ = 0;
         frage_ = 0;
         fragen_ = false;
-        beantwortet_ = false;
+        beantwortet_ = endgueltig_ = false;
         denkAbbruch_ = true;
         frageAbbruch_ = true;
         // Proofs about the positions of this game stay; older ones give way.
@@ -103,11 +103,12 @@ std::optional<Tippantwort> Tippgeber::Frage(std::uint64_t kennung, const Tippste
     {
         std::lock_guard<std::mutex> sperre(mutex_);
         frage_ = kennung;
-        beantwortet_ = false;
+        beantwortet_ = endgueltig_ = false;
         const bool bekannt = s.ersteEntnahme ? loch_ != 0 : bekannt_.Entschieden();
         if (fertig_ || bekannt) {
             beantwortet_ = true;
-            if (fertig_ || loch_ != 0 || bekannt_.Vollstaendig()) return Antwort(kennung, true);
+            endgueltig_ = fertig_ || loch_ != 0 || bekannt_.Vollstaendig();
+            if (endgueltig_) return Antwort(kennung, true);
             // A proven no whose fewest pegs are still being counted.
             fragen_ = true;
             if (!frager_.joinable()) frager_ = std::thread([this] { Lauf(Rolle::Frager); });
@@ -169,6 +170,18 @@ void Tippgeber::Arbeite(Rolle rolle, Loeser& loeser, std::unique_lock<std::mutex
         t.erreichbar = pegs;
         Vereinige(t);
     };
+    rahmen.entschieden = [this, nr](const Tipp& t) {
+        std::lock_guard<std::mutex> l(mutex_);
+        if (nr_ != nr) return;
+        Vereinige(t);
+        // Whether one peg can be reached is proven: the asking player hears
+        // it now; the fewest pegs may follow.
+        if (!beantwortet_ && frage_ != 0) {
+            beantwortet_ = true;
+            endgueltig_ = bekannt_.Vollstaendig();
+            Melde(Antwort(frage_, endgueltig_));
+        }
+    };
     if (!vordenker) {
         // The asking player hears what is known once the asked search has
         // visited its first share, and the search goes on.
@@ -209,9 +222,9 @@ void Tippgeber::Arbeite(Rolle rolle, Loeser& loeser, std::unique_lock<std::mutex
         // The asked search has the last word.
         if (!vordenker) fertig_ = true;
     }
-    if (fertig_ && frage_ != 0) {
+    if (fertig_ && frage_ != 0 && !endgueltig_) {
         fragen_ = false;
-        beantwortet_ = true;
+        beantwortet_ = endgueltig_ = true;
         Melde(Antwort(frage_, true));
     }
 }

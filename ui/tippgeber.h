@@ -50,7 +50,7 @@ struct Tippgrenzen {
     std::uint64_t frage = Loeser::StandardBudget;
     // For one position in all, by each of the two threads: thinking ahead,
     // and the asked search. About ten seconds of one core here.
-    std::uint64_t stellung = 60'000'000;
+    std::uint64_t stellung = Loeser::Denkbudget;
 };
 
 class Tippgeber : public QObject {
@@ -125,6 +125,7 @@ private:
     std::atomic<std::uint64_t> frage_{0};
     bool fragen_ = false;      // the asked search has work
     bool beantwortet_ = false;  // the question got its first answer
+    bool endgueltig_ = false;   // and its final one
 
     std::atomic<bool> denkAbbruch_{false};
     std::atomic<bool> frageAbbruch_{false};

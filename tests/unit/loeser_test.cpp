@@ -11,6 +11,7 @@
 
 #include "aufgaben.h"
 #include "bitbrett.h"
+#include "klassik.h"
 #include "spiel.h"
 #include "spieltest_hilfe.h"
 
@@ -414,6 +415,81 @@ TEST(Loeser, ClassicGameIsKnownFromItsStart) {
     Spielstand breit = s;
     breit.Spielform = 2;
     EXPECT_FALSE(KlassischesSpiel(breit));
+}
+
+// The table of the classic game answers without a search: from its start,
+// following its jumps ends with one peg, through the game's own rules.
+TEST(Klassik, FromTheStartTheTableLeadsToOnePeg) {
+    EXPECT_EQ(klassik::Anzahl(), 839'536u);
+    TestUhr uhr;
+    Spielstand s;
+    s.Spielform = 1;
+    Zufallsgenerator zufall(1);
+    NeuesSpiel(s, uhr, zufall);
+    FeldKlick(s, uhr, 17);
+    Loeser loeser(std::size_t{1} << 20);
+    Fragerahmen rahmen;
+    rahmen.klassisch = true;
+    Klickfolge k{};
+    while (k.ende == Spielende::Keins) {
+        ASSERT_TRUE(KlassischesSpiel(s));
+        const Tipp t = loeser.Frage(1, AlsBitbrett(1, s.Brett), rahmen);
+        ASSERT_EQ(t.urteil, Urteil::Loesbar) << +s.Reststeine;
+        EXPECT_LT(t.knoten, 10u) << "looked up, not searched";
+        k = Spiele(s, uhr, t.zug);
+        ASSERT_EQ(k.art, Klickart::Sprung);
+    }
+    EXPECT_EQ(s.Reststeine, 1);
+}
+
+// Positions of random classic games: the table's verdict is the plain
+// search's, and a "yes" comes with a jump that keeps it.
+TEST(Klassik, TheTableAgreesWithThePlainSearch) {
+    std::mt19937 zufall(31);
+    std::unordered_map<Bitbrett, int> memo;
+    Loeser loeser(std::size_t{1} << 20);
+    Fragerahmen rahmen;
+    rahmen.klassisch = true;
+    int ja = 0, nein = 0;
+    const auto kinderVon = [](Bitbrett steine) {
+        const Bitbrett leer = Bitlayouts[0].maske & ~steine;
+        std::vector<Bitbrett> kinder;
+        for (const int d : Richtungen)
+            for (Bitbrett q = Springer(steine, leer, d); q != 0; q &= q - 1) {
+                const int bit = std::countr_zero(q);
+                kinder.push_back(steine ^ (Bit(bit) | Bit(bit + d) | Bit(bit + 2 * d)));
+            }
+        return kinder;
+    };
+    const auto gewinnbar = [&](Bitbrett x) {
+        if (std::popcount(x) % 2 == 0) return klassik::Gewinnbar(x);
+        const auto kinder = kinderVon(x);
+        return std::any_of(kinder.begin(), kinder.end(), [](Bitbrett k) { return klassik::Gewinnbar(k); });
+    };
+    for (int spiel = 0; spiel < 300; ++spiel) {
+        Bitbrett steine = Voll(1, 17);
+        const int bis = std::uniform_int_distribution<int>(6, 17)(zufall);
+        while (std::popcount(steine) > bis) {
+            const std::vector<Bitbrett> kinder = kinderVon(steine);
+            if (kinder.empty()) break;
+            // Mostly along the table's winning jumps, which random play
+            // soon leaves; now and then any jump.
+            std::vector<Bitbrett> gute;
+            for (const Bitbrett k : kinder)
+                if (gewinnbar(k)) gute.push_back(k);
+            const auto& wahl = gute.empty() || zufall() % 16 == 0 ? kinder : gute;
+            steine = wahl[std::uniform_int_distribution<std::size_t>(0, wahl.size() - 1)(zufall)];
+        }
+        const Tipp t = loeser.Frage(1, steine, rahmen);
+        const bool erwartet = Wenigste(1, steine, memo) == 1;
+        ASSERT_EQ(t.urteil, erwartet ? Urteil::Loesbar : Urteil::Unloesbar);
+        if (erwartet && t.zug.Von != 0) {
+            EXPECT_EQ(Wenigste(1, Nach(1, steine, t.zug), memo), 1);
+        }
+        (erwartet ? ja : nein) += 1;
+    }
+    EXPECT_GT(ja, 20);
+    EXPECT_GT(nein, 20);
 }
 
 TEST(Tabelle, KeysTellPositionsApartUpToSymmetry) {
