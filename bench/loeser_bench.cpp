@@ -9,6 +9,11 @@
 // has been emptied, on one thread; the time of the question alone is counted.
 //
 //   pernola_loeser_bench [--anzahl N] [--budget KNOTEN] [--saat S] [--layout L] [--speicher MIB]
+//                        [--schlaf 0|1] [--strahlen 0|1] [--ausfuehrlich 1]
+//   pernola_loeser_bench --spieler [--saat S] [--layout L] [--freie N] [--faeden N]
+//
+// With --spieler it measures instead what a player meets who asks at every
+// position (see spieler.cpp).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -24,6 +29,7 @@
 #include "aufgaben.h"
 #include "bitbrett.h"
 #include "loeser.h"
+#include "spieler.h"
 
 using namespace pernola;
 
@@ -136,6 +142,15 @@ int main(int argc, char** argv) {
     bool nurMitte = false;
     std::size_t speicher = Loeser::StandardSpeicher;
     Loeser::Verfahren verfahren;
+    bool spieler = false;
+    int freie = 5, faeden = 2;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--spieler") == 0) {
+            spieler = true;
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--anzahl") == 0) anzahl = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--budget") == 0) budget = std::strtoull(argv[i + 1], nullptr, 10);
@@ -146,7 +161,10 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--ausfuehrlich") == 0) ausfuehrlich = std::atoi(argv[i + 1]) != 0;
         else if (std::strcmp(argv[i], "--schlaf") == 0) verfahren.schlafmengen = std::atoi(argv[i + 1]) != 0;
         else if (std::strcmp(argv[i], "--strahlen") == 0) verfahren.wachsendeStrahlen = std::atoi(argv[i + 1]) != 0;
+        else if (std::strcmp(argv[i], "--freie") == 0) freie = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--faeden") == 0) faeden = std::atoi(argv[i + 1]);
     }
+    if (spieler) return Spielerbenchmark(saat, freie, faeden, nurLayout);
 
     Loeser loeser(speicher);
     loeser.SetzeVerfahren(verfahren);
