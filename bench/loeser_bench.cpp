@@ -10,7 +10,8 @@
 //
 //   pernola_loeser_bench [--anzahl N] [--budget KNOTEN] [--saat S] [--layout L] [--speicher MIB]
 //                        [--schlaf 0|1] [--strahlen 0|1] [--ausfuehrlich 1]
-//   pernola_loeser_bench --spieler [--saat S] [--layout L] [--freie N] [--faeden N]
+//   pernola_loeser_bench --spieler [--saat S] [--layout L] [--freie N] [--faeden N] [--speicher MIB]
+//                        [--alterung 0|1] [--runde-je-spiel 0|1]
 //
 // With --spieler it measures instead what a player meets who asks at every
 // position (see spieler.cpp).
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
     std::size_t speicher = Loeser::StandardSpeicher;
     Loeser::Verfahren verfahren;
     bool spieler = false;
-    int freie = 5, faeden = 2;
+    Spielerwahl wahl;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--spieler") == 0) {
             spieler = true;
@@ -161,10 +162,18 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--ausfuehrlich") == 0) ausfuehrlich = std::atoi(argv[i + 1]) != 0;
         else if (std::strcmp(argv[i], "--schlaf") == 0) verfahren.schlafmengen = std::atoi(argv[i + 1]) != 0;
         else if (std::strcmp(argv[i], "--strahlen") == 0) verfahren.wachsendeStrahlen = std::atoi(argv[i + 1]) != 0;
-        else if (std::strcmp(argv[i], "--freie") == 0) freie = std::atoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--faeden") == 0) faeden = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--freie") == 0) wahl.freieStarts = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--faeden") == 0) wahl.faeden = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--alterung") == 0) wahl.alterung = std::atoi(argv[i + 1]) != 0;
+        else if (std::strcmp(argv[i], "--runde-je-spiel") == 0) wahl.rundeJeSpiel = std::atoi(argv[i + 1]) != 0;
     }
-    if (spieler) return Spielerbenchmark(saat, freie, faeden, nurLayout);
+    if (spieler) {
+        wahl.saat = saat;
+        wahl.nurLayout = nurLayout;
+        wahl.speicher = speicher;
+        wahl.ausfuehrlich = ausfuehrlich;
+        return Spielerbenchmark(wahl);
+    }
 
     Loeser loeser(speicher);
     loeser.SetzeVerfahren(verfahren);

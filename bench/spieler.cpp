@@ -51,6 +51,7 @@ enum class Art { Zufall, Gut, Tipp };
 
 struct Layoutergebnis {
     std::vector<double> entschieden;  // per position: seconds to the proven verdict, or Nie
+    std::vector<Bitbrett> offene;     // the positions still open after 10 s
     int vollstaendig = 0;             // positions whose fewest pegs were proven too
     double rechenzeit = 0;
     std::uint64_t knoten = 0;
@@ -87,17 +88,19 @@ Bitbrett Nach(int L, Bitbrett steine, const Zug& z) {
     return steine ^ (Bit(b.bitVon[z.Von]) | Bit(b.bitVon[z.Ueber]) | Bit(b.bitVon[z.Nach]));
 }
 
-void Spiele(int L, int start, Art art, Loeser& loeser, std::mt19937_64& zufall, Layoutergebnis& e) {
+void Spiele(int L, int start, Art art, bool rundeJeSpiel, Loeser& loeser, std::mt19937_64& zufall,
+            Layoutergebnis& e) {
     const Bitbrett maske = Bitlayouts[L - 1].maske;
     Bitbrett steine = Start(L, start, zufall);
     const auto beliebig = [&](const std::vector<Bitbrett>& v) {
         return v[std::uniform_int_distribution<std::size_t>(0, v.size() - 1)(zufall)];
     };
     ++e.spiele;
+    if (rundeJeSpiel) loeser.Gedaechtnis().NeueRunde();
     for (;;) {
         const std::vector<Bitbrett> kinder = Kinder(steine, maske);
         if (kinder.empty()) return;
-        loeser.Gedaechtnis().NeueRunde();
+        if (!rundeJeSpiel) loeser.Gedaechtnis().NeueRunde();
         Fragerahmen rahmen;
         rahmen.budget = Loeser::Denkbudget;
         rahmen.klassisch = start == Klassisch;
@@ -109,6 +112,7 @@ void Spiele(int L, int start, Art art, Loeser& loeser, std::mt19937_64& zufall, 
         e.knoten += t.knoten;
         e.entschieden.push_back(entschieden);
         e.vollstaendig += t.Vollstaendig();
+        if (entschieden > 10) e.offene.push_back(steine);
 
         const bool fehler = std::uniform_int_distribution<int>(1, 5)(zufall) == 1;
         if (art == Art::Tipp && t.zug.Von != 0) {
@@ -131,11 +135,11 @@ void Spiele(int L, int start, Art art, Loeser& loeser, std::mt19937_64& zufall, 
 
 }  // namespace
 
-int Spielerbenchmark(std::uint64_t saat, int freieStarts, int faeden, int nurLayout) {
+int Spielerbenchmark(const Spielerwahl& wahl) {
     std::vector<Layoutergebnis> ergebnisse(AnzahlLayouts);
     std::vector<int> warteschlange;
     for (int L = AnzahlLayouts; L >= 1; --L)
-        if (nurLayout == 0 || L == nurLayout) warteschlange.push_back(L);
+        if (wahl.nurLayout == 0 || L == wahl.nurLayout) warteschlange.push_back(L);
     std::mutex sperre;
     const auto arbeite = [&] {
         for (;;) {
@@ -146,19 +150,21 @@ int Spielerbenchmark(std::uint64_t saat, int freieStarts, int faeden, int nurLay
                 L = warteschlange.front();
                 warteschlange.erase(warteschlange.begin());
             }
-            Loeser loeser;
-            std::mt19937_64 zufall(saat * 10 + static_cast<std::uint64_t>(L));
+            Loeser loeser(wahl.speicher);
+            loeser.Gedaechtnis().SetzeAlterung(wahl.alterung);
+            std::mt19937_64 zufall(wahl.saat * 10 + static_cast<std::uint64_t>(L));
             std::vector<int> starte;
             for (int t = 1; t <= AufgabenJeLayout; ++t) starte.push_back(t);
-            for (int i = 0; i < freieStarts; ++i) starte.push_back(0);
+            for (int i = 0; i < wahl.freieStarts; ++i) starte.push_back(0);
             if (L == 1)
-                for (int i = 0; i < freieStarts; ++i) starte.push_back(Klassisch);
+                for (int i = 0; i < wahl.freieStarts; ++i) starte.push_back(Klassisch);
             for (const Art art : {Art::Zufall, Art::Gut, Art::Tipp})
-                for (const int start : starte) Spiele(L, start, art, loeser, zufall, ergebnisse[L - 1]);
+                for (const int start : starte)
+                    Spiele(L, start, art, wahl.rundeJeSpiel, loeser, zufall, ergebnisse[L - 1]);
         }
     };
     std::vector<std::thread> arbeiter;
-    for (int i = 0; i < std::max(1, faeden); ++i) arbeiter.emplace_back(arbeite);
+    for (int i = 0; i < std::max(1, wahl.faeden); ++i) arbeiter.emplace_back(arbeite);
     for (std::thread& a : arbeiter) a.join();
 
     for (int L = 1; L <= AnzahlLayouts; ++L) {
@@ -180,11 +186,14 @@ int Spielerbenchmark(std::uint64_t saat, int freieStarts, int faeden, int nurLay
                     "wenigste Steine bewiesen bei %.1f %%; %.0f s Rechenzeit, %.3g Knoten\n",
                     L, e.spiele, e.entschieden.size(), quantil(0.5), quantil(0.99), quantil(0.999),
                     100 * e.vollstaendig / n, e.rechenzeit, static_cast<double>(e.knoten));
+        if (wahl.ausfuehrlich)
+            for (const Bitbrett b : e.offene)
+                std::printf("  offen: L%d 0x%014llx (%d Steine)\n", L, static_cast<unsigned long long>(b), std::popcount(b));
     }
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     std::printf("Tabelle %zu MiB je Spieler, %d gleichzeitig; hoechster Speicher des Prozesses %ld MiB\n",
-                Loeser::StandardSpeicher >> 20, faeden, r.ru_maxrss / 1024);
+                wahl.speicher >> 20, wahl.faeden, r.ru_maxrss / 1024);
     return 0;
 }
 

@@ -331,9 +331,10 @@ Loeser::Ergebnis Loeser::EinStein(Bitbrett steine, int n, Bitbrett& nachfolger, 
         std::uint64_t bis;       // the full search goes on up to this many positions
         std::size_t strahlbreite;  // then the narrow search, this wide
     };
-    static constexpr std::array<Abschnitt, 3> Plan{{{100'000, 256}, {1'000'000, 1024}, {3'000'000, 4096}}};
+    static constexpr std::array<Abschnitt, 5> Plan{
+        {{100'000, 256}, {1'000'000, 1024}, {3'000'000, 4096}, {10'000'000, 8192}, {25'000'000, 16384}}};
     const std::uint64_t gesamt = budget_;
-    const int abschnitte = wachsendeStrahlen_ ? static_cast<int>(Plan.size()) : 1;
+    const int abschnitte = !wachsendeStrahlen_ ? 1 : weitereStrahlen_ ? 5 : 3;
     for (int a = 0; a < abschnitte; ++a) {
         budget_ = std::min(gesamt, Plan[a].bis);
         halt_ = 0;

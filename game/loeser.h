@@ -119,10 +119,12 @@ public:
     struct Verfahren {
         bool schlafmengen = true;       // sleep sets
         bool wachsendeStrahlen = true;  // narrow searches of 256, 1,024 and 4,096 (else 256 once)
+        bool weitereStrahlen = false;   // then 8,192 and 16,384 for long searches
     };
     void SetzeVerfahren(const Verfahren& v) {
         schlafmengen_ = v.schlafmengen;
         wachsendeStrahlen_ = v.wachsendeStrahlen;
+        weitereStrahlen_ = v.weitereStrahlen;
     }
 
 private:
@@ -181,6 +183,7 @@ private:
     std::shared_ptr<Tabelle> tabelle_;
     bool schlafmengen_ = true;
     bool wachsendeStrahlen_ = true;
+    bool weitereStrahlen_ = false;
 
     int spielform_ = 1;
     Bitbrett loecher_ = 0;

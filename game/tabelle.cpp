@@ -93,7 +93,7 @@ void Tabelle::Merke(std::uint64_t schluessel, int steine, int unten, int oben) {
         // A free slot first; else the entry of the oldest round, and among
         // those of one round the one with the fewest pegs: it stands for the
         // smallest search.
-        const int alter = e == 0 ? 0 : static_cast<int>((runde + Runden - Runde(e)) % Runden);
+        const int alter = e == 0 || !alterung_ ? 0 : static_cast<int>((runde + Runden - Runde(e)) % Runden);
         const int wert = e == 0 ? -(1 << 20) : Steine(e) - 64 * alter;
         if (wert < opferWert) {
             opferWert = wert;

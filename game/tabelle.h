@@ -43,6 +43,9 @@ public:
     // has used since earlier rounds give way first, the older the sooner.
     void NeueRunde();
 
+    // Without ages (to measure what they gain), only the pegs decide.
+    void SetzeAlterung(bool an) { alterung_ = an; }
+
     void Leeren();
     std::size_t Speicher() const { return woerter_.size() * sizeof(std::uint64_t); }
 
@@ -56,6 +59,7 @@ private:
     std::uint64_t bucketmaske_ = 0;
     int bucketbits_ = 0;
     std::atomic<unsigned> runde_{1};
+    bool alterung_ = true;
 };
 
 }  // namespace pernola

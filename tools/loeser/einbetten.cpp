@@ -1,6 +1,6 @@
 // Turns a file of little-endian 64-bit words into a C++ source that defines
 // them as `const std::uint64_t Daten[]` with their count `Datenworte`, in the
-// given namespace. Used by the build.
+// given namespace, in 64 KiB blocks of their own. Used by the build.
 //
 //   pernola_einbetten INPUT OUTPUT NAMESPACE
 #include <cstdint>
@@ -38,7 +38,13 @@ int main(int argc, char** argv) {
     std::fprintf(aus, "// Made by pernola_einbetten from %s.\n#include <cstddef>\n#include <cstdint>\n\nnamespace %s {\n",
                  argv[1], argv[3]);
     std::fprintf(aus, "extern const std::uint64_t Daten[];\nextern const std::size_t Datenworte;\n");
-    std::fprintf(aus, "const std::size_t Datenworte = %zu;\nconst std::uint64_t Daten[] = {\n", woerter.size());
+    // The words fill whole 64 KiB blocks of their own: the system maps the
+    // pages of a file in blocks of that size around the one a program
+    // touches, and reading the data beside them would map part of them.
+    constexpr std::size_t Block = 65536 / sizeof(std::uint64_t);
+    const std::size_t gepolstert = (woerter.size() + Block - 1) / Block * Block;
+    std::fprintf(aus, "const std::size_t Datenworte = %zu;\nalignas(65536) const std::uint64_t Daten[%zu] = {\n",
+                 woerter.size(), gepolstert);
     for (std::size_t i = 0; i < woerter.size(); ++i)
         std::fprintf(aus, "0x%llx,%s", static_cast<unsigned long long>(woerter[i]), i % 6 == 5 ? "\n" : "");
     std::fprintf(aus, "};\n}\n");
