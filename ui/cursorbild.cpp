@@ -56,16 +56,16 @@ QRectF Tippring(const QRect& umriss, QPointF mitte) {
     return {mitte.x() - rx, mitte.y() - ry, 2 * rx, 2 * ry};
 }
 
-void ZeichneTippring(QPainter& p, const QRectF& ring) {
+void ZeichneTippring(QPainter& p, const QRectF& ring, const QColor& farbe) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0, 0, 0), 7));
     p.drawEllipse(ring);
-    p.setPen(QPen(QColor(0, 230, 255), 3, Qt::DashLine));
+    p.setPen(QPen(farbe, 3, Qt::DashLine));
     p.drawEllipse(ring);
     p.setPen(QPen(QColor(0, 0, 0), 2));
-    p.setBrush(QColor(0, 230, 255));
+    p.setBrush(farbe);
     p.drawEllipse(ring.center(), 4.5, 4.5);
     p.restore();
 }

@@ -2,6 +2,7 @@
 // cursor's ring around the hole it stands on, and the hint's ring.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
@@ -30,8 +31,8 @@ QPointF Lochmittelpunkt(int spielform, int c);
 // empty (the pegs stand above their holes).
 QRectF Tippring(const QRect& umriss, QPointF mitte);
 
-// Draws the hint's ring: dashed light blue between dark edges, with a dot
-// at its centre.
-void ZeichneTippring(QPainter& p, const QRectF& ring);
+// Draws the hint's ring: dashed in `farbe` between dark edges, with a dot
+// of it at its centre.
+void ZeichneTippring(QPainter& p, const QRectF& ring, const QColor& farbe);
 
 }  // namespace pernola

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QScreen>
+#include <QSettings>
 #include <QWindow>
 #include <QMenuBar>
 #include <QMoveEvent>
@@ -35,6 +36,9 @@ namespace {
 
 constexpr int ClientBreite = 622;
 constexpr int ClientHoehe = 504;
+
+// The player's choice of Optionen / Tipps vorausberechnen, kept across runs.
+constexpr char TippsVorausSchluessel[] = "Tipp/Vorausberechnen";
 
 }  // namespace
 
@@ -192,6 +196,11 @@ void TMainform::BaueMenue() {
         schalter->setCheckable(true);
         schalter->setChecked(false);
     }
+    // Works only once Tipp has been used; reading the setting writes nothing.
+    optionen->addSeparator()->setObjectName("N3");
+    TippsVoraus = eintrag(optionen, "TippsVoraus", tr("Tipps &vorausberechnen"), &TMainform::TippsVorausClick);
+    TippsVoraus->setCheckable(true);
+    TippsVoraus->setChecked(QSettings().value(TippsVorausSchluessel, true).toBool());
 
     Info = eintrag(leiste, "Info", "&Info", &TMainform::InfoClick);
     Hilfe1 = eintrag(leiste, "Hilfe1", "&Hilfe", &TMainform::Hilfe1Click);
@@ -275,6 +284,8 @@ bool TMainform::event(QEvent* e) {
     // Without a window manager no activation event arrives; the exposure
     // counts as the first activation as well.
     if (e->type() == QEvent::WindowActivate) ErsteAktivierung();
+    // No hint is worked out while the window is minimised.
+    if (e->type() == QEvent::WindowStateChange && tippgeber_) tippgeber_->Ruhe(isMinimized());
     return ergebnis;
 }
 
@@ -505,9 +516,9 @@ void TMainform::Hilfe1Click() {
     if (dienste_ != nullptr) dienste_->ZeigeHilfe();
 }
 
-void TMainform::SetzeTippbudget(std::uint64_t knoten) {
+void TMainform::SetzeTippgrenzen(const Tippgrenzen& grenzen) {
     VerwirfTipp();
-    tippbudget_ = knoten;
+    tippgrenzen_ = grenzen;
     tippgeber_.reset();
 }
 
@@ -525,10 +536,17 @@ void TMainform::TippClick() {
     VerwirfTipp();
     tippLaeuft_ = true;
     const std::uint64_t kennung = ++tippKennung_;
-    // The worker thread is started by the first hint of the window.
-    if (!tippgeber_)
-        tippgeber_ = std::make_unique<Tippgeber>([this](const Tippantwort& a) { ZeigeTipp(a); }, tippbudget_);
-    tippgeber_->Frage(kennung, spiel_.Spielform, spiel_.Brett, spiel_.Gestartet == 0);
+    // The first hint of the run starts the worker; from then on it follows
+    // the game, and thinks ahead when the player wants it to.
+    if (!tippgeber_) {
+        tippgeber_ = std::make_unique<Tippgeber>([this](const Tippantwort& a) { ZeigeTipp(a); }, tippgrenzen_);
+        tippgeber_->Ruhe(isMinimized());
+        tippgeber_->Vorausdenken(TippsVoraus->isChecked());
+    }
+    if (const std::optional<Tippantwort> antwort = tippgeber_->Frage(kennung, StellungVon(spiel_))) {
+        ZeigeTipp(*antwort);
+        return;
+    }
     QTimer::singleShot(100, this, [this, kennung] {
         if (!tippLaeuft_ || tippKennung_ != kennung || warteCursor_) return;
         QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -536,10 +554,17 @@ void TMainform::TippClick() {
     });
 }
 
+void TMainform::TippsVorausClick() {
+    const bool an = TippsVoraus->isChecked();
+    QSettings().setValue(TippsVorausSchluessel, an);
+    if (tippgeber_) tippgeber_->Vorausdenken(an);
+}
+
 void TMainform::VerwirfTipp() {
+    if (tippStellt_) return;
     ++tippKennung_;
-    if (tippLaeuft_) tippgeber_->Abbrechen();
-    tippLaeuft_ = false;
+    if (tippgeber_ && (tippLaeuft_ || tippWartet_)) tippgeber_->Abbrechen();
+    tippLaeuft_ = tippWartet_ = false;
     if (warteCursor_) {
         QApplication::restoreOverrideCursor();
         warteCursor_ = false;
@@ -550,11 +575,24 @@ void TMainform::VerwirfTipp() {
         Spielfeld->update();
         MeldeTippring();
     }
+    // Every change of the game passes here first; once it is done, the
+    // worker learns the new position.
+    if (tippgeber_ && !stellungUnterwegs_) {
+        stellungUnterwegs_ = true;
+        QTimer::singleShot(0, this, [this] {
+            stellungUnterwegs_ = false;
+            if (tippgeber_) tippgeber_->Stellung(StellungVon(spiel_));
+        });
+    }
 }
 
 void TMainform::ZeigeTipp(const Tippantwort& antwort) {
-    if (!tippLaeuft_ || antwort.kennung != tippKennung_) return;
+    if (antwort.kennung != tippKennung_ || !(tippLaeuft_ || tippWartet_)) return;
+    const bool erste = tippLaeuft_;
+    const bool warOffen = tippWartet_ && tippUrteil_ == Urteil::Offen;  // the player heard "not yet decided"
+    tippUrteil_ = antwort.tipp.urteil;
     tippLaeuft_ = false;
+    tippWartet_ = !antwort.endgueltig;
     if (warteCursor_) {
         QApplication::restoreOverrideCursor();
         warteCursor_ = false;
@@ -571,9 +609,30 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
             return;
         }
         tippLoch_ = antwort.loch;
+        tippSicher_ = true;
         Spielfeld->update();
         MeldeTippring();
         Sage(Tippansage(tippLoch_));
+        return;
+    }
+    const QString keinStein = "Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r";
+    if (!erste) {
+        // The search has decided while its hint stood: the mark moves to
+        // the proven jump. A "no" the player has not heard yet is told.
+        if (t.urteil == Urteil::Offen || t.zug.Von == 0) return;
+        if (t.urteil == Urteil::Loesbar || t.wenigste != 0) {
+            StelleTipp(t.zug, true);
+            Sage(t.urteil == Urteil::Loesbar ? Tippansage(t.zug) : Tippansage(t.zug, true, t.wenigste));
+        }
+        if (t.urteil == Urteil::Unloesbar && warOffen) {
+            MeldeTipp(keinStein + (t.wenigste != 0
+                                       ? QString("Bestenfalls bleiben %1 Steine übrig. Der markierte Sprung führt dorthin.")
+                                             .arg(t.wenigste)
+                                       : QString("Es bleiben mindestens %1 Steine übrig; wie viele genau, ließ sich "
+                                                 "nicht schnell genug berechnen.")
+                                             .arg(t.mindestens)),
+                      tippKennung_);
+        }
         return;
     }
     switch (t.urteil) {
@@ -582,7 +641,7 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
                 melde("Es ist nur noch ein Stein übrig: mehr gibt es nicht zu tun.");
                 return;
             }
-            StelleTipp(t.zug);
+            StelleTipp(t.zug, true);
             Sage(Tippansage(t.zug));
             return;
         case Urteil::Unloesbar:
@@ -591,35 +650,72 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
                 return;
             }
             if (t.wenigste != 0) {
-                melde(QString("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
-                              "Bestenfalls bleiben %1 Steine übrig. Der markierte Sprung führt dorthin.")
-                          .arg(t.wenigste));
-                StelleTipp(t.zug);
+                melde(keinStein + QString("Bestenfalls bleiben %1 Steine übrig. Der markierte Sprung führt dorthin.")
+                                      .arg(t.wenigste));
+                StelleTipp(t.zug, true);
                 Sage(Tippansage(t.zug, true, t.wenigste));
+            } else if (tippWartet_ && t.zug.Von != 0) {
+                // The fewest pegs are still being counted: the best finish
+                // found so far, marked as not yet proven the best.
+                StelleTipp(t.zug, false);
+                melde(keinStein + tr("Mit dem markierten Sprung bleiben sicher höchstens %1 Steine übrig; ob es "
+                                     "weniger sein können, prüfe ich weiter.")
+                                      .arg(t.erreichbar));
+                Sage(Tippansage(t.zug, true));
             } else {
-                melde(QString("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
-                              "Es bleiben mindestens %1 Steine übrig; wie viele genau, ließ sich nicht schnell "
-                              "genug berechnen.")
-                          .arg(t.mindestens));
+                melde(keinStein + QString("Es bleiben mindestens %1 Steine übrig; wie viele genau, ließ sich nicht "
+                                          "schnell genug berechnen.")
+                                      .arg(t.mindestens));
                 Sage(Tippansage(Zug{}, true));
             }
             return;
         case Urteil::Offen:
-            melde("Diese Stellung ist für einen schnellen Tipp zu schwierig.\r\r"
-                  "Ob noch ein einzelner Stein erreichbar ist, ließ sich nicht rechtzeitig klären.");
+            if (t.zug.Von == 0) {
+                melde("Diese Stellung ist für einen schnellen Tipp zu schwierig.\r\r"
+                      "Ob noch ein einzelner Stein erreichbar ist, ließ sich nicht rechtzeitig klären.");
+                return;
+            }
+            // The best finish found so far, marked as not yet decided; the
+            // search goes on while the hint stands.
+            StelleTipp(t.zug, false);
+            melde(tippWartet_ ? tr("Noch nicht entschieden. Mit diesem Zug sind sicher noch %1 Steine erreichbar; "
+                                   "ob es einer sein kann, prüfe ich weiter.")
+                                    .arg(t.erreichbar)
+                              : tr("Noch nicht entschieden. Mit diesem Zug sind sicher noch %1 Steine erreichbar; "
+                                   "ob es einer sein kann, ließ sich nicht rechtzeitig klären.")
+                                    .arg(t.erreichbar));
+            Sage(Tippansage(t.zug));
             return;
     }
 }
 
-void TMainform::StelleTipp(const Zug& zug) {
-    // The peg is selected as a click on it would select it, clock included.
+void TMainform::StelleTipp(const Zug& zug, bool sicher) {
+    // The peg is selected as a click on it would select it, clock included;
+    // that click leaves the hint standing.
+    tippStellt_ = true;
     if (spiel_.Gewaehlt != zug.Von) FeldAktion(zug.Von, false);
+    tippStellt_ = false;
     tippZug_ = zug;
+    tippSicher_ = sicher;
     Spielfeld->update();
     MeldeTippring();
 }
 
-void TMainform::MaleTipp(QPainter& p) { ZeichneTippring(p, Tippring()); }
+void TMainform::MeldeTipp(const QString& text, std::uint64_t kennung) {
+    if (kennung != tippKennung_) return;
+    if (QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(200, this, [this, text, kennung] { MeldeTipp(text, kennung); });
+        return;
+    }
+    const QRect rahmen = Aussenrahmen();
+    ZeigeMeldung(text, Meldungsart::Information, rahmen.left() + 170, rahmen.top() + 200);
+}
+
+void TMainform::MaleTipp(QPainter& p) {
+    // A proven jump in cyan; the best finish found so far, not yet
+    // decided, in amber.
+    ZeichneTippring(p, Tippring(), tippSicher_ ? QColor(0, 230, 255) : QColor(255, 176, 0));
+}
 
 QRectF TMainform::Tippring() const {
     const std::uint8_t c = Tippziel();

@@ -83,6 +83,7 @@ public:
     void ZurueckButtonClick();
     void WiederholenClick();
     void TippClick();
+    void TippsVorausClick();
     void SelectSpielformClick();
     void BestenlisteClick();
     void BeendenClick();
@@ -115,8 +116,14 @@ public:
     bool TippLaeuft() const { return tippLaeuft_; }
     // The hint's ring on the board, in board pixels; empty without a hint.
     QRectF Tippring() const;
-    // Positions one hint may visit; tests make it small.
-    void SetzeTippbudget(std::uint64_t knoten);
+    // Whether the standing hint's jump is proven (else it is the best finish
+    // found so far), and whether a decided answer may still replace it.
+    bool TippSicher() const { return tippSicher_; }
+    bool TippWartet() const { return tippWartet_; }
+    // Positions the hint's searches may visit; tests make them small.
+    void SetzeTippgrenzen(const Tippgrenzen& grenzen);
+    // The hint's worker, made by the first hint of the run; null before.
+    Tippgeber* Tipps() const { return tippgeber_.get(); }
 
     // Shows a peg count in AnzSteine.
     void ZeigeSteine(int anzahl);
@@ -168,6 +175,7 @@ public:
     QAction* SelectSpielform = nullptr;
     QAction* TonAn = nullptr;
     QAction* SoundAn = nullptr;
+    QAction* TippsVoraus = nullptr;
     QAction* Info = nullptr;
     QAction* Hilfe1 = nullptr;
 
@@ -197,10 +205,15 @@ private:
     // Greys "Wiederholen" while there is nothing to replay.
     void ZeigeWiederholen();
 
-    // Drops a standing hint and stops a search still running.
+    // Drops a standing hint and stops a search still running; the position
+    // the change under way leads to goes to the hint's worker.
     void VerwirfTipp();
     void ZeigeTipp(const Tippantwort& antwort);
-    void StelleTipp(const Zug& zug);
+    // Selects the peg of `zug` and marks its target; `sicher`: proven.
+    void StelleTipp(const Zug& zug, bool sicher);
+    // A hint's message; while another modal window is open it waits, and it
+    // is dropped if the hint is gone by then.
+    void MeldeTipp(const QString& text, std::uint64_t kennung);
     void MaleTipp(QPainter& p);
 
     void MaleCursor(QPainter& p);
@@ -241,9 +254,14 @@ private:
     bool aktivierungGeplant_ = false;  // FormActivate is on its way
 
     std::unique_ptr<Tippgeber> tippgeber_;  // from the first hint on
-    std::uint64_t tippbudget_ = Loeser::StandardBudget;
+    Tippgrenzen tippgrenzen_;
     std::uint64_t tippKennung_ = 0;
-    bool tippLaeuft_ = false;
+    bool tippLaeuft_ = false;   // asked, no answer shown yet
+    bool tippWartet_ = false;   // the standing answer is not final
+    bool tippSicher_ = false;   // the standing hint's jump is proven
+    Urteil tippUrteil_ = Urteil::Offen;  // the verdict the player was told
+    bool tippStellt_ = false;   // the hint selects its peg: that click keeps it
+    bool stellungUnterwegs_ = false;  // the new position is about to go to the worker
     bool warteCursor_ = false;
     Zug tippZug_{};             // the jump the hint proposes, its peg selected
     std::uint8_t tippLoch_ = 0;  // free start: the hole the hint proposes to empty

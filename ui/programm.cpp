@@ -15,6 +15,7 @@ namespace pernola {
 
 void RichteAnwendungEin(QApplication& app) {
     QApplication::setApplicationName(Programmname);
+    QApplication::setOrganizationName(Organisationsname);
     QApplication::setApplicationVersion(Programmversion);
     QApplication::setDesktopFileName(PERNOLA_ANWENDUNGS_ID);
     QIcon symbol;

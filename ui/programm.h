@@ -16,10 +16,12 @@ class QApplication;
 namespace pernola {
 
 inline constexpr char Programmname[] = "Pernola";
+// The organisation the settings the game keeps (QSettings) are filed under.
+inline constexpr char Organisationsname[] = "Pernola";
 // The version from the build: the project's version number.
 inline constexpr char Programmversion[] = PERNOLA_VERSION;
 
-// The application's settings, before the first window: name, version, the
+// The application's settings, before the first window: name, organisation, version, the
 // desktop file name (which ties the window to its icon and menu entry), the
 // window icon, and Qt's own words in German (context menus, standard buttons,
 // "Strg" in the menus' keys), which otherwise stay English.
