@@ -25,6 +25,11 @@ Partien& PartienVon(Layoutstatistik& l, const Spielstand& s) {
 
 int Sekunden(const Spielstand& s) { return static_cast<int>(std::min<std::uint32_t>(s.Sekunden, Hoechstzahl)); }
 
+// The file keeps whole seconds.
+QDateTime AufSekunden(const QDateTime& zeit) {
+    return zeit.isValid() ? QDateTime::fromSecsSinceEpoch(zeit.toSecsSinceEpoch(), Qt::UTC) : zeit;
+}
+
 // An integer from `von` to `bis`, or nothing.
 std::optional<int> Zahl(const QJsonValue& wert, int von, int bis) {
     if (!wert.isDouble()) return std::nullopt;
@@ -48,7 +53,7 @@ bool Lies(const QJsonValue& wert, Aufgabenstand& a, int& nummer) {
     const auto aufgabe = Zahl(o.value("aufgabe"), 1, AufgabenJeLayout);
     const auto zeit = Zahl(o.value("besteZeit"), 0, Hoechstzahl);
     const auto zuege = Zahl(o.value("wenigsteZuege"), 1, MaxZellen);
-    const QDateTime wann = QDateTime::fromString(o.value("zuerstGeloest").toString(), Qt::ISODate);
+    const QDateTime wann = AufSekunden(QDateTime::fromString(o.value("zuerstGeloest").toString(), Qt::ISODate));
     if (!wert.isObject() || !aufgabe || !zeit || !zuege || !wann.isValid()) return false;
     nummer = *aufgabe;
     a = {wann, *zeit, *zuege};
@@ -115,7 +120,7 @@ bool AmSpielende(Spielbuch& buch, const Spielstand& s, Beitrag& beitrag, const Q
         Aufgabenstand& a = l.aufgaben[static_cast<std::size_t>(s.Aufgabe - 1)];
         const int zuege = Zugzahl(Spielverlauf(s));
         const Aufgabenstand vorher = a;
-        if (!a.Geloest()) a = {jetzt, sekunden, zuege};
+        if (!a.Geloest()) a = {AufSekunden(jetzt), sekunden, zuege};
         a.besteZeit = std::min(a.besteZeit, sekunden);
         a.wenigsteZuege = std::min(a.wenigsteZuege, zuege);
         return geaendert || !(a == vorher);
