@@ -2,6 +2,7 @@
 // clicks and keys through xdotool, screenshots compared with the board, the
 // mode strip and the windows the player should see, and the data file read
 // back byte by byte.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -771,21 +772,43 @@ TEST_F(Spielablauf, GeloesteAufgabeUndLetztesSpielNachDemNeustart) {
     b[17] = 0;
     ASSERT_TRUE(PruefeBrett(1, b, {}, "after the first removal"));
     ASSERT_NO_FATAL_FAILURE(Spiele(1, b, {{5, 17}, {12, 10}, {3, 11}}));
-    // Ended right after a tick of the clock, so the seconds shown, taken by
-    // the screenshot that saw the tick, are those kept.
+    // Ended right after a tick of the clock: the seconds shown by the
+    // screenshot that saw the tick are those kept, as long as the game saved
+    // them within a second of the screenshot before, which did not see it.
     const QImage vorDemTakt = Ausschnitt(SekundenFeld());
     QImage sekunden;
-    ASSERT_TRUE(WarteBis([&] { return (sekunden = Ausschnitt(SekundenFeld())) != vorDemTakt; }, 3000, 10))
+    qint64 vorDemLetzten = 0, davor = QDateTime::currentMSecsSinceEpoch();
+    ASSERT_TRUE(WarteBis(
+        [&] {
+            vorDemLetzten = davor;
+            davor = QDateTime::currentMSecsSinceEpoch();
+            return (sekunden = Ausschnitt(SekundenFeld())) != vorDemTakt;
+        },
+        3000, 10))
         << "the clock stands";
+    schirm_->Tasten(haupt_, {"ctrl+q"});
+    ASSERT_TRUE(spiel_->EndetSauber(Geduld)) << "Beenden: " << spiel_->Beschreibung().toStdString();
+    const qint64 gespeichert = QFileInfo(spiel_->Datei("Pernola-Spielstand.json")).lastModified().toMSecsSinceEpoch();
+    const bool ohneTakt = gespeichert - vorDemLetzten < 1000;
 
-    ASSERT_NO_FATAL_FAILURE(neustart());
+    ASSERT_NO_FATAL_FAILURE(StarteSpiel(ordner.path()));
+    const QImage null = Ausschnitt(SekundenFeld());
+    schirm_->Tasten(dialog_, {"Return"});
+    ASSERT_TRUE(schirm_->WarteBisWeg("^Spielfeldlayout")) << "Enter does not close the layout dialog";
     ASSERT_TRUE(PruefeBrett(1, VollesBrett(1), {}, "after the second restart, before resuming"));
     schirm_->Tasten(haupt_, {"alt+s", "f"});
     EXPECT_TRUE(PruefeBrett(1, b, {}, "after Letztes Spiel fortsetzen"));
-    EXPECT_TRUE(WarteBis([&] { return Ausschnitt(SekundenFeld()) == sekunden; }, Geduld))
-        << "the clock does not show the seconds of the game";
+    EXPECT_TRUE(WarteBis([&] { return Ausschnitt(SekundenFeld()) != null; }, Geduld))
+        << "the clock shows no seconds";
+    const QImage zurueck = Ausschnitt(SekundenFeld());
+    if (ohneTakt) {
+        EXPECT_TRUE(zurueck == sekunden) << "the clock does not show the seconds of the game";
+    } else {
+        std::cerr << "the game was saved " << gespeichert - vorDemLetzten
+                  << " ms after the last screenshot before the tick: its seconds are not known here\n";
+    }
     QThread::msleep(1300);
-    EXPECT_TRUE(Ausschnitt(SekundenFeld()) == sekunden) << "the clock runs before the next move";
+    EXPECT_TRUE(Ausschnitt(SekundenFeld()) == zurueck) << "the clock runs before the next move";
     EXPECT_FALSE(QFileInfo::exists(spiel_->Datei("PERNOLA.DAT"))) << "a task or an unfinished game is no high score";
 }
 
