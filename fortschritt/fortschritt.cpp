@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "datei.h"
 #include "meldung.h"
 #include "spielbeschreibung.h"
@@ -28,10 +33,19 @@ bool LiesDatei(const QString& pfad, QByteArray& inhalt) {
     return platform::LiesDateianfang(pfad, info.size(), inhalt);
 }
 
-bool Ersetze(const QString& pfad, const QByteArray& inhalt) {
-    // The user's data folder is made at the first save.
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    return platform::ErsetzeDatei(pfad, inhalt);
+// The user's data folder is made at the first save.
+void LegeOrdnerAn(const QString& pfad) { QDir().mkpath(QFileInfo(pfad).absolutePath()); }
+
+// A regular file there that this user may not write: it is left alone.
+bool Schreibgeschuetzt(const QString& pfad) {
+    const QFileInfo info(pfad);
+    if (!info.isFile()) return false;
+#if defined(Q_OS_UNIX)
+    // By the rights the program runs with, not those it was started with.
+    return ::faccessat(AT_FDCWD, QFile::encodeName(pfad).constData(), W_OK, AT_EACCESS) != 0;
+#else
+    return !info.isWritable();
+#endif
 }
 
 const char* Endung(Buchinhalt inhalt) { return inhalt == Buchinhalt::Neuer ? ".neuer" : ".beschaedigt"; }
@@ -49,6 +63,7 @@ Fortschritt::Fortschritt(QString buchpfad, QString spielpfad, bool nurLesen, std
         QByteArray inhalt;
         buchinhalt_ = LiesDatei(buchpfad_, inhalt) ? LiesJson(inhalt, buch_) : Buchinhalt::Beschaedigt;
         buchUnlesbar_ = buchinhalt_ != Buchinhalt::Gelesen;
+        buchGeschuetzt_ = buchUnlesbar_ && Schreibgeschuetzt(buchpfad_);
     }
     fremdesSpiel_ = QFileInfo(spielpfad_).isFile();
 }
@@ -57,6 +72,13 @@ void Fortschritt::MeldeBuchzustand() {
     if (!buchUnlesbar_ || buchGemeldet_) return;
     buchGemeldet_ = true;
     const QString name = QFileInfo(FreierName(buchpfad_, QString::fromLatin1(Endung(buchinhalt_)))).fileName();
+    if (buchGeschuetzt_) {
+        Melde(Text("Die Statistik in „%1“ ist schreibgeschützt und lässt sich nicht lesen.\r\r"
+                   "Pernola zählt bis zum Ende des Programms ohne sie und lässt die Datei, wie sie ist.")
+                  .arg(Anzeigepfad(buchpfad_)),
+              false);
+        return;
+    }
     const QString text =
         buchinhalt_ == Buchinhalt::Neuer
             ? Text("Die Statistik in „%1“ stammt von einer neueren Version von Pernola.\r\r"
@@ -68,14 +90,14 @@ void Fortschritt::MeldeBuchzustand() {
 
 void Fortschritt::Gezogen(const Spielstand& s) {
     gezogen_ = true;
-    // An unreadable record file is replaced only once a game is finished.
-    if (NachDemZug(buch_, s, beitrag_) && !buchUnlesbar_) SchreibeBuch();
+    Aendere([&s](Spielbuch& buch, Beitrag& beitrag) { return NachDemZug(buch, s, beitrag); }, false);
     if (SprungMoeglich(s)) SchreibeSpiel(s);
 }
 
 bool Fortschritt::Beendet(const Spielstand& s) {
-    const bool geaendert = AmSpielende(buch_, s, beitrag_, QDateTime::currentDateTimeUtc());
-    if (geaendert || buchUnlesbar_) SchreibeBuch();
+    const QDateTime jetzt = QDateTime::currentDateTimeUtc();
+    const bool geaendert = Aendere(
+        [&s, &jetzt](Spielbuch& buch, Beitrag& beitrag) { return AmSpielende(buch, s, beitrag, jetzt); }, true);
     LoescheSpiel();
     return geaendert;
 }
@@ -105,7 +127,9 @@ std::optional<Spielstand> Fortschritt::Fortsetzen() {
     }
     const std::optional<GespeichertesSpiel> g = gelesen ? LiesSpielstand(inhalt) : std::nullopt;
     if (!g) {
-        const QString beiseite = nurLesen_ ? QString() : LegeBeiseite(spielpfad_, QStringLiteral(".unlesbar"));
+        const QString beiseite = nurLesen_ || Schreibgeschuetzt(spielpfad_)
+                                     ? QString()
+                                     : LegeBeiseite(spielpfad_, QStringLiteral(".unlesbar"));
         const QString text =
             beiseite.isEmpty()
                 ? Text("Das gespeicherte Spiel in „%1“ lässt sich nicht lesen.").arg(Anzeigepfad(spielpfad_))
@@ -121,26 +145,51 @@ std::optional<Spielstand> Fortschritt::Fortsetzen() {
 }
 
 void Fortschritt::Zuruecksetzen() {
-    buch_ = {};
-    SchreibeBuch();
+    Aendere(
+        [](Spielbuch& buch, Beitrag&) {
+            buch = {};
+            return true;
+        },
+        true);
 }
 
-void Fortschritt::SchreibeBuch() {
-    if (nurLesen_) return;
+bool Fortschritt::Aendere(const std::function<bool(Spielbuch&, Beitrag&)>& aenderung, bool ersetzen) {
+    const Beitrag vorher = beitrag_;
+    const bool geaendert = aenderung(buch_, beitrag_);
+    if (nurLesen_ || buchGeschuetzt_ || !(geaendert || (ersetzen && buchUnlesbar_))) return geaendert;
     if (buchUnlesbar_) {
-        // The old file goes aside first; where it cannot, it stays as it is.
+        // An unreadable file stays until a game is finished, then goes aside
+        // first; where it cannot, it stays as it is.
+        if (!ersetzen) return geaendert;
         if (QFileInfo::exists(buchpfad_) && LegeBeiseite(buchpfad_, QString::fromLatin1(Endung(buchinhalt_))).isEmpty())
-            return;
+            return geaendert;
         buchUnlesbar_ = false;
     }
-    if (Ersetze(buchpfad_, AlsJson(buch_)) || buchFehlerGemeldet_) return;
-    buchFehlerGemeldet_ = true;
-    Melde(Text("Die Statistik konnte nicht in „%1“ gespeichert werden.").arg(Anzeigepfad(buchpfad_)), true);
+    // The change goes into the record as the file holds it now, under its
+    // lock: another game running at the same time loses nothing.
+    Spielbuch gespeichert;
+    LegeOrdnerAn(buchpfad_);
+    const bool gelungen = platform::AendereDatei(buchpfad_, Hoechstgroesse, [&](const QByteArray& bisher) {
+        Beitrag beitrag = vorher;
+        if (bisher.isEmpty() || LiesJson(bisher, gespeichert) != Buchinhalt::Gelesen)
+            gespeichert = buch_;
+        else
+            aenderung(gespeichert, beitrag);
+        return AlsJson(gespeichert);
+    });
+    if (gelungen) {
+        buch_ = gespeichert;
+    } else if (!buchFehlerGemeldet_) {
+        buchFehlerGemeldet_ = true;
+        Melde(Text("Die Statistik konnte nicht in „%1“ gespeichert werden.").arg(Anzeigepfad(buchpfad_)), true);
+    }
+    return geaendert;
 }
 
 void Fortschritt::SchreibeSpiel(const Spielstand& s) {
     if (nurLesen_) return;
-    if (Ersetze(spielpfad_, AlsJson(GespeichertesSpiel{Beschreibe(s), beitrag_}))) {
+    LegeOrdnerAn(spielpfad_);
+    if (platform::ErsetzeDatei(spielpfad_, AlsJson(GespeichertesSpiel{Beschreibe(s), beitrag_}))) {
         eigenesSpiel_ = true;
         fremdesSpiel_ = false;
         return;

@@ -14,8 +14,11 @@
 // A record file that cannot be read (damaged, of another program, or of a
 // later version) is reported once and a fresh record begins; the file itself
 // stays untouched until a game has been finished, and is then kept beside
-// the new one under another name. A saved game that cannot be read is
-// reported when it is asked for and put aside the same way.
+// the new one under another name (one the player may not write is never
+// touched). A saved game that cannot be read is reported when it is asked
+// for and put aside the same way. Each change of the record goes into the
+// record as the file holds it at that moment, so two games running at once
+// both count.
 #pragma once
 
 #include <QPoint>
@@ -66,7 +69,11 @@ public:
     void Zuruecksetzen();
 
 private:
-    void SchreibeBuch();
+    // Makes a change of the record, for the game on the board with what it
+    // has added so far, in memory and in the file. `ersetzen`: a game has
+    // been finished (or the player empties the record), so an unreadable
+    // file may now be put aside and replaced. True when the record changed.
+    bool Aendere(const std::function<bool(Spielbuch&, Beitrag&)>& aenderung, bool ersetzen);
     void SchreibeSpiel(const Spielstand& s);
     void LoescheSpiel();
     // Moves a file that could not be read out of the way, to its name plus
@@ -83,6 +90,7 @@ private:
     Spielbuch buch_;
     Buchinhalt buchinhalt_ = Buchinhalt::Gelesen;
     bool buchUnlesbar_ = false;   // the file is there but holds no record of ours
+    bool buchGeschuetzt_ = false;  // and it may not be written: it is left alone
     bool buchGemeldet_ = false;
     bool buchFehlerGemeldet_ = false;
     bool spielFehlerGemeldet_ = false;

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <signal.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 #include "fenstertest.h"
@@ -220,6 +221,50 @@ TEST_F(Fortschrittsdateien, AnUnreadableRecordIsToldOnceAndKeptUntilAGameIsFinis
         EXPECT_EQ(neu.Layout(1).freieSpiele, (Partien{1, 1}));
         EXPECT_EQ(faenger.Gesehen().size(), 1u) << "no further message";
     }
+}
+
+TEST_F(Fortschrittsdateien, TwoGamesRunningAtOnceBothCount) {
+    auto a = Neu();
+    auto b = Neu();
+    Partie p, q;
+    a->Gezogen(p.s);
+    ASSERT_NO_FATAL_FAILURE(p.Sprung(*a, {5, 17}));
+    b->Gezogen(q.s);
+    ASSERT_NO_FATAL_FAILURE(q.Sprung(*b, {5, 17}));
+    q.s.Reststeine = 4;
+    b->Beendet(q.s);
+    Spielbuch buch;
+    ASSERT_EQ(LiesJson(Lies(Buch), buch), Buchinhalt::Gelesen);
+    EXPECT_EQ(buch.Layout(1).freieSpiele, (Partien{2, 1}));
+    EXPECT_EQ(b->Buch(), buch) << "the record in memory is the file's";
+}
+
+// A record file the player may not write is neither read nor replaced.
+TEST_F(Fortschrittsdateien, AWriteProtectedRecordIsLeftAlone) {
+    const QByteArray inhalt = AlsJson(Spielbuch{});
+    ASSERT_NO_FATAL_FAILURE(Schreibe(Buch, inhalt));
+    ASSERT_TRUE(QFile::setPermissions(Buch, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(ordner.path(), QFileDevice::Permissions(0x7777)));
+    // Root may write any file: the game runs as an ordinary user.
+    const bool alsRoot = ::geteuid() == 0;
+    if (alsRoot && ::seteuid(65534) != 0) GTEST_SKIP() << "no ordinary user";
+    {
+        auto f = Neu();
+        Modalfaenger faenger;
+        f->MeldeBuchzustand();
+        Partie p(1);
+        for (const test::Sprungwahl z :
+             {test::Sprungwahl{10, 2}, {24, 10}, {15, 17}, {17, 5}, {19, 17}, {2, 10}, {10, 24}, {24, 32}})
+            ASSERT_NO_FATAL_FAILURE(p.Sprung(*f, z));
+        EXPECT_TRUE(f->Buch().Layout(1).aufgaben[0].Geloest()) << "counted for the run";
+        ASSERT_EQ(faenger.Gesehen().size(), 1u);
+        EXPECT_TRUE(faenger.Gesehen()[0].text.contains(QString::fromUtf8("schreibgeschützt")));
+    }
+    if (alsRoot) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    EXPECT_EQ(Lies(Buch), inhalt);
+    EXPECT_EQ(Dateien(), QStringList{Buch});
 }
 
 // A full disk: every write of more than 16 bytes fails in the kernel
