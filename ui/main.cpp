@@ -143,6 +143,7 @@ void TMainform::BaueFenster() {
     ShapeAuswahl->SetMausdruck([this](Qt::MouseButton b, int x, int y) {
         LeistenDruck(b, ShapeAuswahl->pos() + QPoint(x, y), ShapeAuswahl);
     });
+    Marken = new Leistenmarken(PAuswahl);
     PAuswahl->beiTaste = [this](const QKeyEvent& e) { return AuswahlKeyDown(e); };
     PAuswahl->beiFokus = [this](bool hat, Qt::FocusReason) {
         if (!hat) LeistenrahmenZurueck();
@@ -177,12 +178,15 @@ void TMainform::BaueMenue() {
     QMenu* spielMenue = leiste->addMenu("&Spiel");
     spielMenue->setObjectName("Spiel");
     NeuesSpiel = eintrag(spielMenue, "NeuesSpiel", "&Neues Spiel", &TMainform::NeuesSpielClick);
+    Fortsetzen = eintrag(spielMenue, "Fortsetzen", tr("Letztes Spiel &fortsetzen"), &TMainform::FortsetzenClick);
+    Fortsetzen->setEnabled(false);
     spielMenue->addSeparator();
     Zuruecknehmen = eintrag(spielMenue, "Zuruecknehmen", "&Zurücknehmen", &TMainform::ZurueckButtonClick);
     Wiederholen = eintrag(spielMenue, "Wiederholen", "&Wiederholen", &TMainform::WiederholenClick);
     Tipp1 = eintrag(spielMenue, "Tipp1", "&Tipp", &TMainform::TippClick);
     spielMenue->addSeparator();
     Bestenliste = eintrag(spielMenue, "Bestenliste", "Besten&liste", &TMainform::BestenlisteClick);
+    Statistik = eintrag(spielMenue, "Statistik", tr("&Statistik"), &TMainform::StatistikClick);
     spielMenue->addSeparator()->setObjectName("N1");
     Beenden = eintrag(spielMenue, "Beenden", "&Beenden", &TMainform::BeendenClick);
 
@@ -368,6 +372,21 @@ void TMainform::NeuesSpielClick() {
     SetzeCursor(Mittelfeld(spiel_.Spielform));
     ZeigeWiederholen();
     SpielfeldPaint();
+    if (dienste_ != nullptr) dienste_->NeuesSpielBegonnen();
+}
+
+void TMainform::UebernimmSpiel(const Spielstand& stand) {
+    VerwirfTipp();
+    Spielfeld->setCursor(Qt::ArrowCursor);
+    Uhr.SetEnabled(false);
+    spiel_ = stand;
+    ZeigeLeiste(spiel_.Spielform);
+    ShapeAuswahl->move(RahmenLinksUm(GewaehlterKnopf(spiel_)), ShapeAuswahl->y());
+    ZeigeSekunden();
+    ZeigeSteine(spiel_.Reststeine);
+    SetzeCursor(spiel_.Gewaehlt != 0 ? spiel_.Gewaehlt : Mittelfeld(spiel_.Spielform));
+    ZeigeWiederholen();
+    SpielfeldPaint();
 }
 
 std::uint8_t TMainform::ErmittleFeld(int X, int Y) {
@@ -395,10 +414,13 @@ void TMainform::FeldAktion(std::uint8_t c, bool ansagen) {
     ZeigeWiederholen();
     SpielfeldPaint();
     if (ansagen) Sage(Klickansage(spiel_, c, folge));
+    if ((folge.art == Klickart::ErsteEntnahme || folge.art == Klickart::Sprung) && dienste_ != nullptr)
+        dienste_->Gezogen();
     BeendeSpiel(folge.ende);
 }
 
 void TMainform::BeendeSpiel(Spielende ende) {
+    if (ende != Spielende::Keins && dienste_ != nullptr) dienste_->SpielBeendet();
     const QRect rahmen = Aussenrahmen();
     switch (ende) {
         case Spielende::AufgabeGeloest:
@@ -451,6 +473,7 @@ void TMainform::ZurueckButtonClick() {
     ZeigeWiederholen();
     SpielfeldPaint();
     Sage(Zuruecknahmeansage(spiel_, zurueckgenommen));
+    if (zurueckgenommen && dienste_ != nullptr) dienste_->Gezogen();
 }
 
 void TMainform::WiederholenClick() {
@@ -461,6 +484,7 @@ void TMainform::WiederholenClick() {
     ZeigeWiederholen();
     SpielfeldPaint();
     Sage(Wiederholungsansage(spiel_, folge));
+    if (dienste_ != nullptr) dienste_->Gezogen();
     BeendeSpiel(folge.ende);
 }
 
@@ -468,6 +492,7 @@ void TMainform::ZeigeWiederholen() { Wiederholen->setEnabled(spiel_.Wiederholbar
 
 void TMainform::ZeigeLeiste(int spielform) {
     Auswahl[spielform]->raise();
+    Marken->ZeigeLayout(spielform);
     leistenknopf_ = -1;
     ShapeAuswahl->move(RahmenLinksFrei, ShapeAuswahl->y());
     ShapeAuswahl->raise();
@@ -491,6 +516,14 @@ void TMainform::SelectSpielformClick() {
 
 void TMainform::BestenlisteClick() {
     if (dienste_ != nullptr) dienste_->ZeigeBestenliste();
+}
+
+void TMainform::StatistikClick() {
+    if (dienste_ != nullptr) dienste_->ZeigeStatistik();
+}
+
+void TMainform::FortsetzenClick() {
+    if (dienste_ != nullptr) dienste_->SetzeFort();
 }
 
 void TMainform::BeendenClick() { close(); }

@@ -13,6 +13,7 @@
 #include "ablage.h"
 #include "bauteile.h"
 #include "brettansicht.h"
+#include "leiste.h"
 #include "spiel.h"
 #include "system.h"
 #include "tippgeber.h"
@@ -59,6 +60,15 @@ public:
     virtual void MusikStop() = 0;
     virtual void ZeigeInfo() = 0;
     virtual void ZeigeHilfe() = 0;
+    // The record of play and the saved game: after a first removal, a jump,
+    // an undo that took a jump back or a redo; when a jump has ended the
+    // game (before its message); when a new game begins; and the two menu
+    // commands of the Spiel menu.
+    virtual void Gezogen() {}
+    virtual void SpielBeendet() {}
+    virtual void NeuesSpielBegonnen() {}
+    virtual void ZeigeStatistik() {}
+    virtual void SetzeFort() {}
 };
 
 class TMainform : public QMainWindow {
@@ -86,6 +96,8 @@ public:
     void TippsVorausClick();
     void SelectSpielformClick();
     void BestenlisteClick();
+    void StatistikClick();
+    void FortsetzenClick();
     void BeendenClick();
     void TonAnClick();
     void SoundAnClick();
@@ -133,6 +145,11 @@ public:
     // Brings the mode strip of a layout in front, with the frame above it.
     void ZeigeLeiste(int spielform);
 
+    // Takes over a game brought back from its file: its layout's strip with
+    // the frame on its mode, its board, counts and seconds; the clock stays
+    // stopped until the next move.
+    void UebernimmSpiel(const Spielstand& stand);
+
     // Outer frame of the window in screen pixels: dialogs are placed from it.
     QRect Aussenrahmen() const { return frameGeometry(); }
 
@@ -161,16 +178,19 @@ public:
     Tastenpanel* PAuswahl = nullptr;
     std::array<Bildfeld*, 5> Auswahl{};  // Auswahl[1] .. Auswahl[4]
     Rahmenform* ShapeAuswahl = nullptr;
+    Leistenmarken* Marken = nullptr;  // solved tasks, below the strip
     Panel* Panel1 = nullptr;
     QLabel* LabelZeit = nullptr;
     QLabel* Sekunden = nullptr;
     platform::Timer Uhr;
 
     QAction* NeuesSpiel = nullptr;
+    QAction* Fortsetzen = nullptr;
     QAction* Zuruecknehmen = nullptr;
     QAction* Wiederholen = nullptr;
     QAction* Tipp1 = nullptr;
     QAction* Bestenliste = nullptr;
+    QAction* Statistik = nullptr;
     QAction* Beenden = nullptr;
     QAction* SelectSpielform = nullptr;
     QAction* TonAn = nullptr;

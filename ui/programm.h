@@ -8,10 +8,12 @@
 class QApplication;
 
 #include "beste.h"
+#include "fortschritt.h"
 #include "infoboxdlg.h"
 #include "main.h"
 #include "medienspieler.h"
 #include "spielform.h"
+#include "statistik.h"
 
 namespace pernola {
 
@@ -40,6 +42,9 @@ public:
     TAuswahl Auswahl;
     TInfoBoxDlg InfoBoxDlg;
     platform::Medienspieler MediaPlayer;
+    // The record of play and the unfinished game, beside the high-score file.
+    pernola::Fortschritt Fortschritt;
+    TStatistikForm StatistikForm;
 
     void Effekt(const QString& datei) override;
     void FreiesSpielAuswerten() override;
@@ -48,10 +53,18 @@ public:
     void MusikStop() override;
     void ZeigeInfo() override;
     void ZeigeHilfe() override;
+    void Gezogen() override;
+    void SpielBeendet() override;
+    void NeuesSpielBegonnen() override;
+    void ZeigeStatistik() override;
+    void SetzeFort() override;
 
 private:
     // A failed music start: the message, and the music switched off.
     void MeldeMusikfehler(const QString& datei, platform::Musikfehler grund);
+    // The marks of the solved tasks and "Letztes Spiel fortsetzen" as the
+    // record and the saved game stand.
+    void ZeigeFortschritt();
 
     platform::Ablage ablage_;
 };

@@ -108,8 +108,10 @@ bool TAuswahl::Pfeiltaste(const QKeyEvent& ereignis) {
     return true;
 }
 
+void TAuswahl::SetzeRahmen(int spielform) { Brettform->move(Bildort[spielform] - QPoint(1, 1)); }
+
 void TAuswahl::BildClick(int spielform) {
-    Brettform->move(Bildort[spielform] - QPoint(1, 1));
+    SetzeRahmen(spielform);
     mainform_.Spiel().Spielform = static_cast<std::uint8_t>(spielform);
     ShowAufgaben();
 }

@@ -29,6 +29,10 @@ public:
     // board, the layout's strip and pegs shown.
     void ShowAufgaben();
 
+    // Puts the frame around the picture of a layout, as the next opening
+    // should show it, without any other change.
+    void SetzeRahmen(int spielform);
+
     Panel* BildPanel = nullptr;
     std::array<Bildfeld*, 5> Bild{};  // Bild[1] .. Bild[4]
     Rahmenform* Brettform = nullptr;

@@ -96,7 +96,8 @@ void TMainform::BaueTastatur() {
         if (i == 0) return QString::fromUtf8("Neues Spiel, das erste Loch wählen Sie selbst");
         if (i == 1) return QString::fromUtf8("Neues Spiel, ein zufällig gewähltes Loch ist leer");
         if (i == ZurueckKnopf) return QString::fromUtf8("Nimmt den letzten Sprung zurück");
-        return QStringLiteral("Neues Spiel, %1 auf dem Brett").arg(Steinzahl(Aufgabensteine(spiel_.Spielform, i - 1)));
+        const QString text = QStringLiteral("Neues Spiel, %1 auf dem Brett").arg(Steinzahl(Aufgabensteine(spiel_.Spielform, i - 1)));
+        return Marken->Geloest(i - 1) ? text + tr(", schon gelöst") : text;
     };
     leiste.teilrechteck = [](int i) {
         const int breite = i == ZurueckKnopf ? LeistenBreite - ZurueckX : Knopfbreite;

@@ -244,28 +244,29 @@ void Bildschirm::Tippe(const Fenster& fenster, const QString& text) const {
     Xdotool({"type", "--delay", "40", text});
 }
 
-Spielprozess::Spielprozess(const QProcessEnvironment& umgebung) {
+Spielprozess::Spielprozess(const QProcessEnvironment& umgebung, const QString& ordner)
+    : ordner_(ordner.isEmpty() ? verzeichnis_.path() : ordner) {
     const QString quellen = QStringLiteral(PERNOLA_QUELLEN);
-    for (const QString& ordner : {quellen + "/assets/sound", quellen + "/assets/help"})
-        for (const QFileInfo& datei : QDir(ordner).entryInfoList(QDir::Files))
-            QFile::copy(datei.absoluteFilePath(), verzeichnis_.filePath(datei.fileName()));
+    for (const QString& quelle : {quellen + "/assets/sound", quellen + "/assets/help"})
+        for (const QFileInfo& datei : QDir(quelle).entryInfoList(QDir::Files))
+            QFile::copy(datei.absoluteFilePath(), Datei(datei.fileName()));
 
     QProcessEnvironment u = umgebung;
     u.insert("QT_QPA_PLATFORM", "xcb");
     pernola::test::StirbtMitDemTest(prozess_);
     prozess_.setProcessEnvironment(u);
-    prozess_.setWorkingDirectory(verzeichnis_.path());
+    prozess_.setWorkingDirectory(ordner_);
     // Into a file, so a talkative game never waits on a full pipe.
     prozess_.setProcessChannelMode(QProcess::MergedChannels);
-    prozess_.setStandardOutputFile(verzeichnis_.filePath("ausgabe.txt"));
+    prozess_.setStandardOutputFile(Datei("ausgabe.txt"));
     prozess_.start(QStringLiteral(PERNOLA_PROGRAMM), {});
-    gestartet_ = verzeichnis_.isValid() && prozess_.waitForStarted(10000);
+    gestartet_ = QDir(ordner_).exists() && prozess_.waitForStarted(10000);
 }
 
 Spielprozess::~Spielprozess() {
     if (prozess_.state() == QProcess::NotRunning) return;
-    // The game keeps nothing to save at its end, and SDL's audio takes over
-    // SIGTERM, so it is stopped for good at once.
+    // A case that needs what the game keeps at its end quits it through the
+    // menu; SDL's audio takes over SIGTERM, so it is stopped for good at once.
     prozess_.kill();
     prozess_.waitForFinished(5000);
 }
@@ -282,7 +283,7 @@ QString Spielprozess::Beschreibung() const {
                        : QString("ended with exit code %1 (%2)")
                              .arg(p.exitCode())
                              .arg(p.exitStatus() == QProcess::NormalExit ? "normal exit" : "crashed");
-    QFile datei(verzeichnis_.filePath("ausgabe.txt"));
+    QFile datei(Datei("ausgabe.txt"));
     const QByteArray ausgabe = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
     if (!ausgabe.isEmpty()) text += "; output:\n" + QString::fromLocal8Bit(ausgabe);
     return text;

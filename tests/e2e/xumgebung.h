@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
@@ -104,10 +105,11 @@ private:
 };
 
 // The game binary started in a fresh working directory that holds the sound
-// and help files, on a given X display.
+// and help files, on a given X display; or in a given folder, which keeps
+// what an earlier run left there.
 class Spielprozess {
 public:
-    Spielprozess(const QProcessEnvironment& umgebung);
+    explicit Spielprozess(const QProcessEnvironment& umgebung, const QString& ordner = {});
     ~Spielprozess();
 
     bool Gestartet() const { return gestartet_; }
@@ -115,11 +117,12 @@ public:
     // Waits for the game to end by itself; true when it exited normally with 0.
     bool EndetSauber(int hoechstens);
     QString Beschreibung() const;  // how it ended, and what it printed
-    QString Datei(const QString& name) const { return verzeichnis_.filePath(name); }
+    QString Datei(const QString& name) const { return QDir(ordner_).filePath(name); }
     qint64 Pid() const { return prozess_.processId(); }
 
 private:
     QTemporaryDir verzeichnis_;
+    QString ordner_;  // the working directory
     QProcess prozess_;
     bool gestartet_ = false;
 };

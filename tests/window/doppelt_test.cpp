@@ -153,6 +153,24 @@ TEST_F(DoppeltFenster, BoardStripsAndThumbnailsUseTheDoubleSizeSet) {
     EXPECT_EQ(gezeigt, fenster->Ansicht().Kopie.convertToFormat(QImage::Format_RGB32));
 }
 
+// The marks of solved tasks lie under their icons in the device pixels of
+// the screen, in the panel's two rows below the frame; the strip stays the
+// picture of its own.
+TEST_F(DoppeltFenster, MarksOfSolvedTasksAreDrawnAtTheScreensPixels) {
+    fenster->Marken->SetzeGeloest(1, 0b101);  // tasks 1 and 3
+    const QImage bild = fenster->PAuswahl->grab().toImage();
+    ASSERT_EQ(bild.size(), QSize(2 * 334, 2 * 34));
+    for (int y = 2 * 2; y < 2 * 32; ++y)
+        for (int x = 2 * 2; x < 2 * 332; ++x) {
+            const int spalte = x / 2 - 5;  // strip column
+            const bool unterAufgabe1oder3 = (spalte >= 56 && spalte < 76) || (spalte >= 104 && spalte < 124);
+            const QColor c = bild.pixelColor(x, y);
+            const bool gruen = c.green() > 200 && c.red() < 60 && c.blue() < 60;
+            ASSERT_EQ(gruen, y >= 2 * 30 && unterAufgabe1oder3) << x << "," << y;
+        }
+    EXPECT_EQ(fenster->Auswahl[1]->Bild(), ZeichneLeiste(1, 2));
+}
+
 TEST_F(DoppeltFenster, ClicksAreFoundInTheBoardsOwnPixels) {
     // A click is reported in the board's pixels whatever the screen draws.
     EXPECT_EQ(fenster->ErmittleFeld(299, 177), 1);
