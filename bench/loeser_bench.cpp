@@ -9,6 +9,12 @@
 // has been emptied, on one thread; the time of the question alone is counted.
 //
 //   pernola_loeser_bench [--anzahl N] [--budget KNOTEN] [--saat S] [--layout L] [--speicher MIB]
+//                        [--schlaf 0|1] [--strahlen 0|1] [--ausfuehrlich 1]
+//   pernola_loeser_bench --spieler [--saat S] [--layout L] [--freie N] [--faeden N] [--speicher MIB]
+//                        [--alterung 0|1] [--runde-je-spiel 0|1]
+//
+// With --spieler it measures instead what a player meets who asks at every
+// position (see spieler.cpp).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -24,6 +30,7 @@
 #include "aufgaben.h"
 #include "bitbrett.h"
 #include "loeser.h"
+#include "spieler.h"
 
 using namespace pernola;
 
@@ -116,6 +123,9 @@ void Messe(const char* name, int L, const std::vector<Stichprobe>& proben, std::
             schlimmstePos = p.steine;
         }
     }
+    double summe = 0;
+    for (const double k : knoten) summe += k;
+    if (ausfuehrlich) std::printf("  Knoten zusammen %.0f\n", summe);
     std::printf("%-12s %d %6zu %8.3f %8.3f %9.3f %8.0f %9.0f %6d %7d  0x%014llx\n", name, L, proben.size(),
                 Quantil(ms, 0.5), Quantil(ms, 0.99), schlimmste, Quantil(knoten, 0.99),
                 *std::max_element(knoten.begin(), knoten.end()), offen, loesbar,
@@ -132,6 +142,16 @@ int main(int argc, char** argv) {
     int nurLayout = 0;
     bool nurMitte = false;
     std::size_t speicher = Loeser::StandardSpeicher;
+    Loeser::Verfahren verfahren;
+    bool spieler = false;
+    Spielerwahl wahl;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--spieler") == 0) {
+            spieler = true;
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--anzahl") == 0) anzahl = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--budget") == 0) budget = std::strtoull(argv[i + 1], nullptr, 10);
@@ -140,9 +160,23 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--mitte") == 0) nurMitte = std::atoi(argv[i + 1]) != 0;
         else if (std::strcmp(argv[i], "--speicher") == 0) speicher = std::strtoull(argv[i + 1], nullptr, 10) << 20;
         else if (std::strcmp(argv[i], "--ausfuehrlich") == 0) ausfuehrlich = std::atoi(argv[i + 1]) != 0;
+        else if (std::strcmp(argv[i], "--schlaf") == 0) verfahren.schlafmengen = std::atoi(argv[i + 1]) != 0;
+        else if (std::strcmp(argv[i], "--strahlen") == 0) verfahren.wachsendeStrahlen = std::atoi(argv[i + 1]) != 0;
+        else if (std::strcmp(argv[i], "--freie") == 0) wahl.freieStarts = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--faeden") == 0) wahl.faeden = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--alterung") == 0) wahl.alterung = std::atoi(argv[i + 1]) != 0;
+        else if (std::strcmp(argv[i], "--runde-je-spiel") == 0) wahl.rundeJeSpiel = std::atoi(argv[i + 1]) != 0;
+    }
+    if (spieler) {
+        wahl.saat = saat;
+        wahl.nurLayout = nurLayout;
+        wahl.speicher = speicher;
+        wahl.ausfuehrlich = ausfuehrlich;
+        return Spielerbenchmark(wahl);
     }
 
     Loeser loeser(speicher);
+    loeser.SetzeVerfahren(verfahren);
     std::printf("%-12s %s %6s %8s %8s %9s %8s %9s %6s %7s  %s\n", "Stichprobe", "L", "Anzahl", "Median", "P99",
                 "Max(ms)", "P99Knot", "MaxKnot", "offen", "loesbar", "langsamste");
     for (int L = 1; L <= AnzahlLayouts; ++L) {

@@ -1,11 +1,14 @@
 // Start-up time: from the start of the process to the first paint of the
-// board. Run without arguments, the program starts itself a number of times
-// (first argument, default 11) and prints every run and the median. Each run
-// takes a timestamp right before exec, then does what the game's main does,
-// and ends at the first paint of the board `Spielfeld`.
+// board, and on to the layout dialog of the first start, which the player
+// must answer before anything else. Run without arguments, the program
+// starts itself a number of times (first argument, default 11) and prints
+// every run and the median. Each run takes a timestamp right before exec,
+// then does what the game's main does, and ends when the layout dialog has
+// been painted.
 //
 // It needs a display: run it through bench/startzeit.sh, which starts Xvfb
-// and a working directory with the game's sound and help files.
+// (with a window manager, if asked) and a working directory with the game's
+// sound and help files.
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -43,23 +46,31 @@ struct Ergebnis {
     double gezeigt;    // the main window shown
     double beginn;     // the board's first paint event arrives
     double fertig;     // the event loop turns again: that paint is on the screen
+    double dialog;     // the layout dialog has been painted
 };
 
 // Notes when the board's first paint event arrives and when the event loop
-// turns again after it, then reports all milestones and ends the run.
+// turns again after it, then when the layout dialog has been painted; reports
+// all milestones and ends the run.
 class ErsterPaint : public QObject {
 public:
-    ErsterPaint(std::int64_t start, Ergebnis& ergebnis) : start_(start), ergebnis_(ergebnis) {}
+    ErsterPaint(std::int64_t start, Ergebnis& ergebnis, QObject* brett, QObject* dialog)
+        : start_(start), ergebnis_(ergebnis), brett_(brett), dialog_(dialog) {}
 
     bool eventFilter(QObject* ziel, QEvent* e) override {
-        if (e->type() == QEvent::Paint && ergebnis_.beginn == 0) {
+        if (e->type() != QEvent::Paint) return QObject::eventFilter(ziel, e);
+        if (ziel == brett_ && ergebnis_.beginn == 0) {
             ergebnis_.beginn = Ms(JetztNs() - start_);
+            QTimer::singleShot(0, this, [this] { ergebnis_.fertig = Ms(JetztNs() - start_); });
+        }
+        if (ziel == dialog_ && ergebnis_.dialog == 0) {
             QTimer::singleShot(0, this, [this] {
-                ergebnis_.fertig = Ms(JetztNs() - start_);
+                ergebnis_.dialog = Ms(JetztNs() - start_);
                 const Ergebnis& r = ergebnis_;
-                std::printf("%.3f %.3f %.3f %.3f %.3f %.3f\n", r.main, r.anwendung, r.programm, r.gezeigt, r.beginn,
-                            r.fertig);
+                std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", r.main, r.anwendung, r.programm, r.gezeigt,
+                            r.beginn, r.fertig, r.dialog);
                 std::fflush(stdout);
+                // Ends the dialog's loop and the program's alike.
                 QCoreApplication::exit(0);
             });
         }
@@ -69,6 +80,8 @@ public:
 private:
     std::int64_t start_;
     Ergebnis& ergebnis_;
+    QObject* brett_;
+    QObject* dialog_;
 };
 
 // One measured start, as app/main.cpp does it.
@@ -82,8 +95,9 @@ int Lauf(int argc, char** argv, std::int64_t start) {
 
     pernola::Programm programm(pernola::Startumgebung::VomSystem());
     e.programm = Ms(JetztNs() - start);
-    ErsterPaint beobachter(start, e);
+    ErsterPaint beobachter(start, e, programm.Mainform.Spielfeld, &programm.Auswahl);
     programm.Mainform.Spielfeld->installEventFilter(&beobachter);
+    programm.Auswahl.installEventFilter(&beobachter);
     programm.Zeige();
     e.gezeigt = Ms(JetztNs() - start);
     return QApplication::exec();
@@ -114,8 +128,8 @@ bool Starte(Ergebnis& ergebnis) {
     waitpid(kind, &status, 0);
     Ergebnis& e = ergebnis;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-           std::sscanf(ausgabe.c_str(), "%lf %lf %lf %lf %lf %lf", &e.main, &e.anwendung, &e.programm, &e.gezeigt,
-                       &e.beginn, &e.fertig) == 6;
+           std::sscanf(ausgabe.c_str(), "%lf %lf %lf %lf %lf %lf %lf", &e.main, &e.anwendung, &e.programm,
+                       &e.gezeigt, &e.beginn, &e.fertig, &e.dialog) == 7;
 }
 
 double Median(std::vector<double> werte) {
@@ -131,10 +145,11 @@ int main(int argc, char** argv) {
 
     const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     std::vector<Ergebnis> ergebnisse;
-    std::printf("ms after exec:  main  QApplication  windows  shown  paint begins  paint done\n");
-    auto zeile = [](const char* name, const Ergebnis& e) {
-        std::printf("%-12s %6.1f %13.1f %8.1f %6.1f %13.1f %11.1f\n", name, e.main, e.anwendung, e.programm, e.gezeigt,
-                    e.beginn, e.fertig);
+    std::printf("ms after exec:  main  QApplication  windows  shown  paint begins  paint done  dialog  "
+                "dialog after paint\n");
+    auto zeile = [](const char* name, const Ergebnis& e, double abstand) {
+        std::printf("%-12s %6.1f %13.1f %8.1f %6.1f %13.1f %11.1f %7.1f %19.1f\n", name, e.main, e.anwendung,
+                    e.programm, e.gezeigt, e.beginn, e.fertig, e.dialog, abstand);
     };
     for (int i = 0; i < laeufe; ++i) {
         Ergebnis e{};
@@ -142,7 +157,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "run %d failed (is there a display?)\n", i + 1);
             return 1;
         }
-        zeile(("run " + std::to_string(i + 1)).c_str(), e);
+        zeile(("run " + std::to_string(i + 1)).c_str(), e, e.dialog - e.fertig);
         ergebnisse.push_back(e);
     }
     auto median = [&](double Ergebnis::*feld) {
@@ -150,7 +165,14 @@ int main(int argc, char** argv) {
         for (const Ergebnis& e : ergebnisse) werte.push_back(e.*feld);
         return Median(werte);
     };
-    zeile("median", {median(&Ergebnis::main), median(&Ergebnis::anwendung), median(&Ergebnis::programm),
-                     median(&Ergebnis::gezeigt), median(&Ergebnis::beginn), median(&Ergebnis::fertig)});
+    std::vector<double> abstaende;
+    for (const Ergebnis& e : ergebnisse) abstaende.push_back(e.dialog - e.fertig);
+    // Each column's own median, the last one too.
+    zeile("median",
+          {median(&Ergebnis::main), median(&Ergebnis::anwendung), median(&Ergebnis::programm),
+           median(&Ergebnis::gezeigt), median(&Ergebnis::beginn), median(&Ergebnis::fertig), median(&Ergebnis::dialog)},
+          Median(abstaende));
+    std::printf("first paint done to layout dialog painted: median %.1f ms, longest %.1f ms\n", Median(abstaende),
+                *std::max_element(abstaende.begin(), abstaende.end()));
     return 0;
 }

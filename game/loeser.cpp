@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "klassik.h"
+
 // The search counts bits at every step. Where the processor may have an
 // instruction for that, the search is built twice, with and without it,
 // and the loader picks the copy that fits the machine.
@@ -104,113 +106,92 @@ Zug ZugZwischen(int spielform, Bitbrett vorher, Bitbrett nachher) {
     return {b.zelleVon[von], b.zelleVon[ueber], b.zelleVon[nach]};
 }
 
-namespace {
 
-// Spreads every bit of a key over the whole word: the bucket comes from the
-// low bits, which must depend on every row of the board.
-std::size_t Mische(std::uint64_t x) {
-    x ^= x >> 33;
-    x *= 0xFF51AFD7ED558CCDull;
-    x ^= x >> 33;
-    x *= 0xC4CEB9FE1A85EC53ull;
-    x ^= x >> 33;
-    return static_cast<std::size_t>(x);
-}
-
-constexpr Bitbrett Rasterbits = 0x007F7F7F7F7F7F7Full;
-constexpr Bitbrett Schluesselbits = Rasterbits | (Bitbrett{3} << 56);
-
-int Unten(Bitbrett e) { return static_cast<int>(e >> 58); }
-
-int Oben(Bitbrett e) {
-    int o = 0;
-    for (int i = 0; i < 7; ++i) o |= static_cast<int>(e >> (i * 8 + 7) & 1) << i;
-    return o;
-}
-
-Bitbrett Verpacke(Bitbrett schluessel, int unten, int oben) {
-    Bitbrett e = schluessel | (static_cast<Bitbrett>(unten) << 58);
-    for (int i = 0; i < 7; ++i) e |= static_cast<Bitbrett>(oben >> i & 1) << (i * 8 + 7);
-    return e;
-}
-
-}  // namespace
-
-Loeser::Loeser(std::size_t speicherBytes) {
-    std::size_t buckets = 1;
-    while (buckets * 2 * Bucketgroesse * sizeof(Eintrag) <= speicherBytes) buckets *= 2;
-    tabelle_.assign(buckets * Bucketgroesse, Eintrag{});
-    bucketmaske_ = buckets - 1;
-}
-
-void Loeser::Leeren() { std::fill(tabelle_.begin(), tabelle_.end(), Eintrag{}); }
-
-Bitbrett Loeser::Schluessel(Bitbrett steine) const {
-    return Kanonisch(steine) | (static_cast<Bitbrett>(spielform_ - 1) << 56);
-}
-
-Loeser::Eintrag* Loeser::Bucket(Bitbrett schluessel) {
-    return &tabelle_[(Mische(schluessel) & bucketmaske_) * Bucketgroesse];
-}
-
-void Loeser::VorausLaden(Bitbrett schluessel) {
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(Bucket(schluessel));
-#else
-    (void)schluessel;
-#endif
-}
-
-Loeser::Eintrag* Loeser::Finde(Bitbrett schluessel) {
-    Eintrag* bucket = Bucket(schluessel);
-    for (int i = 0; i < Bucketgroesse; ++i)
-        if (bucket[i] != 0 && (bucket[i] & Schluesselbits) == schluessel) return &bucket[i];
-    return nullptr;
-}
-
-void Loeser::Merke(Bitbrett schluessel, int unten, int oben) {
-    if (Eintrag* e = Finde(schluessel)) {
-        *e = Verpacke(schluessel, std::max(Unten(*e), unten), std::min(Oben(*e), oben));
-        return;
+bool KlassischesSpiel(const Spielstand& s) {
+    if (s.Spielform != 1 || s.Aufgabenmodus != 0 || s.Gestartet == 0) return false;
+    // The start of the game: every jump made so far taken back, the last first.
+    std::array<std::uint8_t, 50> brett = s.Brett;
+    for (int r = s.Reststeine + 1; r <= Rueckgabegrenze(s); ++r) {
+        const Zug& z = s.Zuege[r];
+        brett[z.Von] = Stein;
+        brett[z.Ueber] = Stein;
+        brett[z.Nach] = Leer;
     }
-    // Keep the entries with the most pegs: they stand for the largest searches.
-    Eintrag* bucket = Bucket(schluessel);
-    Eintrag* opfer = &bucket[0];
-    for (int i = 0; i < Bucketgroesse; ++i) {
-        if (bucket[i] == 0) {
-            opfer = &bucket[i];
-            break;
-        }
-        if (std::popcount(bucket[i] & Rasterbits) < std::popcount(*opfer & Rasterbits)) opfer = &bucket[i];
+    return AlsBitbrett(1, brett) == (Bitlayouts[0].maske & ~Bit(Bitnummer(3, 3)));
+}
+
+Loeser::Loeser(std::size_t speicherBytes) : tabelle_(std::make_shared<Tabelle>(speicherBytes)) {}
+
+Loeser::Loeser(std::shared_ptr<Tabelle> tabelle) : tabelle_(std::move(tabelle)) {}
+
+void Loeser::Halt() {
+    if (knoten_ > budget_) erschoepft_ = true;
+    if (rahmen_->abbruch != nullptr && rahmen_->abbruch->load(std::memory_order_relaxed)) erschoepft_ = true;
+    const std::uint64_t zwischen = rahmen_->zwischenstandNach;
+    if (!zwischenstandGemeldet_ && zwischen != 0 && knoten_ >= zwischen) {
+        zwischenstandGemeldet_ = true;
+        if (rahmen_->zwischenstand) rahmen_->zwischenstand(Stand());
     }
-    *opfer = Verpacke(schluessel, unten, oben);
+    // The abort flag is looked at every 4,096 positions.
+    std::uint64_t naechster = std::min(knoten_ + 4096, budget_ + 1);
+    if (!zwischenstandGemeldet_ && zwischen != 0) naechster = std::min(naechster, zwischen);
+    halt_ = std::max(naechster, knoten_ + 1);
 }
 
-bool Loeser::Erschoepft() {
-    ++knoten_;
-    if (knoten_ > budget_ || ((knoten_ & 0xFFF) == 0 && abbruch_ && abbruch_->load(std::memory_order_relaxed)))
-        erschoepft_ = true;
-    return erschoepft_ || knoten_ > grenze_;
+bool Loeser::Abgebrochen() const {
+    return rahmen_->abbruch != nullptr && rahmen_->abbruch->load(std::memory_order_relaxed);
 }
 
-int Loeser::Kinder(Bitbrett steine, Kinderliste& kinder) const {
+void Loeser::NotiereEnde(int c, Bitbrett kind) {
+    if (c >= oben_) return;
+    oben_ = c;
+    obenKind_ = kind;
+    if (c >= 2 && rahmen_->besser) rahmen_->besser(ZugZwischen(spielform_, frage_, kind), c);
+}
+
+Tipp Loeser::Stand() const {
+    Tipp t;
+    t.knoten = knoten_;
+    if (oben_ <= 1) {
+        t.urteil = Urteil::Loesbar;
+        t.wenigste = t.mindestens = t.erreichbar = 1;
+    } else if (unten_ >= 2) {
+        t.urteil = Urteil::Unloesbar;
+        t.mindestens = unten_;
+        if (unten_ == oben_) t.wenigste = oben_;
+    }
+    if (oben_ < KeineObergrenze && obenKind_ != 0) {
+        t.erreichbar = oben_;
+        t.zug = ZugZwischen(spielform_, frage_, obenKind_);
+    }
+    return t;
+}
+
+void Loeser::Erzeuge(Bitbrett steine, const Schlaf& schlaf, Kinder& kinder) const {
     const Bitbrett leer = loecher_ & ~steine;
-    std::array<int, 64> guete{};
+    std::array<int, 64> guete;
     int anzahl = 0;
-    for (const int d : Richtungen)
-        for (Bitbrett springer = Springer(steine, leer, d); springer != 0; springer &= springer - 1) {
-            const Bitbrett kind = Nachfolger(steine, std::countr_zero(springer), d);
+    for (int r = 0; r < 4; ++r) {
+        const int d = Richtungen[r];
+        for (Bitbrett springer = Springer(steine, leer, d) & ~schlaf[r]; springer != 0; springer &= springer - 1) {
+            const int bit = std::countr_zero(springer);
+            const Bitbrett kind = Nachfolger(steine, bit, d);
             const int g = Guete(kind);
             // Insertion by score, best first; equal scores keep generation order.
             int i = anzahl++;
             for (; i > 0 && guete[i - 1] > g; --i) {
-                kinder[i] = kinder[i - 1];
+                kinder.steine[i] = kinder.steine[i - 1];
+                kinder.springer[i] = kinder.springer[i - 1];
+                kinder.richtung[i] = kinder.richtung[i - 1];
                 guete[i] = guete[i - 1];
             }
-            kinder[i] = kind;
+            kinder.steine[i] = kind;
+            kinder.springer[i] = static_cast<std::uint8_t>(bit);
+            kinder.richtung[i] = static_cast<std::uint8_t>(r);
             guete[i] = g;
         }
-    return anzahl;
+    }
+    kinder.anzahl = anzahl;
 }
 
 int Loeser::Guete(Bitbrett x) const {
@@ -226,40 +207,47 @@ int Loeser::Guete(Bitbrett x) const {
 }
 
 PERNOLA_BITZAEHLUNG
-Loeser::Ergebnis Loeser::Suche(Bitbrett steine, Bitbrett schluessel, int n, int k, int tiefe, int& wenigste) {
-    if (n <= k) return Ergebnis::Ja;
+Loeser::Ergebnis Loeser::Suche(Bitbrett steine, std::uint64_t schluessel, int n, int k, int tiefe, const Schlaf& schlaf,
+                               int& erreicht) {
+    if (n <= k) {
+        erreicht = n;
+        NotiereEnde(n, wurzelKind_);
+        return Ergebnis::Ja;
+    }
     if (Erschoepft()) return Ergebnis::Offen;
     if (!HatSprung(steine, loecher_)) {
-        wenigste = n;
+        erreicht = n;
+        NotiereEnde(n, wurzelKind_);
         return Ergebnis::Nein;
     }
 
-    if (const Eintrag* e = Finde(schluessel)) {
-        if (Oben(*e) <= k) return Ergebnis::Ja;
-        if (Unten(*e) > k && Unten(*e) == Oben(*e)) {
-            wenigste = Unten(*e);
-            return Ergebnis::Nein;
+    Schranken w;
+    if (tabelle_->Finde(schluessel, w)) {
+        if (w.oben <= k || w.unten > k) {
+            erreicht = w.oben;
+            NotiereEnde(w.oben, wurzelKind_);
+            return w.oben <= k ? Ergebnis::Ja : Ergebnis::Nein;
         }
     }
 
-    Kinderliste kinder;
-    const int anzahl = Kinder(steine, kinder);
+    Kinder kinder;
+    Erzeuge(steine, schlaf, kinder);
     Bitbrett gewinner = 0;
-    switch (Verzweige(kinder, anzahl, n, k, tiefe, gewinner, wenigste)) {
+    switch (Verzweige(kinder, steine, n, k, tiefe, schlaf, gewinner, erreicht)) {
         case Ergebnis::Ja:
-            Merke(schluessel, 0, k);
+            tabelle_->Merke(schluessel, n, 1, erreicht);
             return Ergebnis::Ja;
         case Ergebnis::Offen:
             return Ergebnis::Offen;
         case Ergebnis::Nein:
             break;
     }
-    Merke(schluessel, wenigste, wenigste);
+    tabelle_->Merke(schluessel, n, k + 1, erreicht);
     return Ergebnis::Nein;
 }
 
-Loeser::Ergebnis Loeser::Verzweige(Kinderliste& kinder, int anzahl, int n, int k, int tiefe, Bitbrett& gewinner,
-                                    int& wenigste) {
+Loeser::Ergebnis Loeser::Verzweige(Kinder& kinder, Bitbrett steine, int n, int k, int tiefe, const Schlaf& schlaf,
+                                    Bitbrett& gewinner, int& erreicht) {
     // A child the ordering puts first may hide a huge dead search while a
     // later one wins quickly: near the root every child gets a share of
     // positions that grows fourfold until each is decided. What a share
@@ -268,35 +256,53 @@ Loeser::Ergebnis Loeser::Verzweige(Kinderliste& kinder, int anzahl, int n, int k
     const bool teilen = tiefe < Teiltiefe;
     // The children's table entries are fetched from memory while the first
     // ones are searched.
-    Kinderliste schluessel;
-    for (int i = 0; i < anzahl; ++i) {
-        schluessel[i] = Schluessel(kinder[i]);
-        VorausLaden(schluessel[i]);
+    std::array<std::uint64_t, 64> schluessel;
+    for (int i = 0; i < kinder.anzahl; ++i) {
+        schluessel[i] = Tabelle::Schluessel(spielform_, kinder.steine[i]);
+        tabelle_->VorausLaden(schluessel[i]);
     }
-    // A search that fails has seen every position below: the fewest pegs
-    // among its children's ends is the exact count, at no extra cost.
-    wenigste = n;
+    // Jumps whose children are proven not to reach k. Where a later child's
+    // jump leaves such a jump possible (they share no hole), making it there
+    // leads to a position below that dead child: it sleeps in the later
+    // child's search, and in the searches below it as long as no jump
+    // touches its holes.
+    Schlaf erledigt{};
+    erreicht = KeineObergrenze;
+    int anzahl = kinder.anzahl;
     for (std::uint64_t anteil = teilen ? 1024 : UINT64_MAX / 8; anzahl > 0; anteil *= 4) {
         int offen = 0;
         for (int i = 0; i < anzahl; ++i) {
             grenze_ = std::min(aussen, anteil > UINT64_MAX / 8 - knoten_ ? UINT64_MAX : knoten_ + anteil);
-            int kindWenigste = 0;
-            const Ergebnis e = Suche(kinder[i], schluessel[i], n - 1, k, tiefe + 1, kindWenigste);
+            const Bitbrett zug = steine ^ kinder.steine[i];  // the three holes of the jump
+            Schlaf kindSchlaf{};
+            if (schlafmengen_)
+                for (int r = 0; r < 4; ++r) {
+                    const int d = Richtungen[r];
+                    kindSchlaf[r] = (schlaf[r] | erledigt[r]) & ~(zug | Hole(zug, d) | Hole(zug, 2 * d));
+                }
+            if (tiefe == 0) wurzelKind_ = kinder.steine[i];
+            int kindErreicht = KeineObergrenze;
+            const Ergebnis e = Suche(kinder.steine[i], schluessel[i], n - 1, k, tiefe + 1, kindSchlaf, kindErreicht);
             grenze_ = aussen;
             switch (e) {
                 case Ergebnis::Ja:
-                    gewinner = kinder[i];
+                    gewinner = kinder.steine[i];
+                    erreicht = kindErreicht;
                     return Ergebnis::Ja;
                 case Ergebnis::Offen:
                     if (erschoepft_ || knoten_ > aussen) return Ergebnis::Offen;
                     schluessel[offen] = schluessel[i];
-                    kinder[offen++] = kinder[i];
+                    kinder.steine[offen] = kinder.steine[i];
+                    kinder.springer[offen] = kinder.springer[i];
+                    kinder.richtung[offen] = kinder.richtung[i];
+                    ++offen;
                     break;
                 case Ergebnis::Nein:
-                    if (kindWenigste < wenigste) {
-                        wenigste = kindWenigste;
-                        gewinner = kinder[i];
+                    if (kindErreicht < erreicht) {
+                        erreicht = kindErreicht;
+                        gewinner = kinder.steine[i];
                     }
+                    erledigt[kinder.richtung[i]] |= Bit(kinder.springer[i]);
                     break;
             }
         }
@@ -305,130 +311,212 @@ Loeser::Ergebnis Loeser::Verzweige(Kinderliste& kinder, int anzahl, int n, int k
     return Ergebnis::Nein;
 }
 
-Loeser::Ergebnis Loeser::Wurzel(Bitbrett steine, int n, int k, Bitbrett& nachfolger, int& wenigste) {
-    Kinderliste kinder;
-    const int anzahl = Kinder(steine, kinder);
+Loeser::Ergebnis Loeser::Wurzel(Bitbrett steine, int n, int k, Bitbrett& nachfolger, int& erreicht) {
+    Kinder kinder;
+    Erzeuge(steine, Schlaf{}, kinder);
     grenze_ = UINT64_MAX;
-    const Ergebnis e = Verzweige(kinder, anzahl, n, k, 0, nachfolger, wenigste);
-    if (e == Ergebnis::Ja) Merke(Schluessel(steine), 0, k);
-    if (e == Ergebnis::Nein) Merke(Schluessel(steine), wenigste, wenigste);
+    const Ergebnis e = Verzweige(kinder, steine, n, k, 0, Schlaf{}, nachfolger, erreicht);
+    if (e == Ergebnis::Ja) tabelle_->Merke(Tabelle::Schluessel(spielform_, steine), n, 1, erreicht);
+    if (e == Ergebnis::Nein) tabelle_->Merke(Tabelle::Schluessel(spielform_, steine), n, k + 1, erreicht);
     return e;
 }
 
-Loeser::Ergebnis Loeser::EinStein(Bitbrett steine, int n, Bitbrett& nachfolger, int& wenigste) {
+Loeser::Ergebnis Loeser::EinStein(Bitbrett steine, int n, Bitbrett& nachfolger, int& erreicht) {
     // A short full search settles most positions. Where it does not, a
     // narrow search that follows only the most promising positions often
     // finds a way down to one peg that the full search would take long to
-    // reach; only then does the full search get the rest of the budget.
+    // reach. The two take turns, the narrow one wider each time, until the
+    // full search gets the rest of the budget.
+    struct Abschnitt {
+        std::uint64_t bis;       // the full search goes on up to this many positions
+        std::size_t strahlbreite;  // then the narrow search, this wide
+    };
+    static constexpr std::array<Abschnitt, 5> Plan{
+        {{100'000, 256}, {1'000'000, 1024}, {3'000'000, 4096}, {10'000'000, 8192}, {25'000'000, 16384}}};
     const std::uint64_t gesamt = budget_;
-    budget_ = std::min(gesamt, Vorlauf);
-    Ergebnis e = Wurzel(steine, n, 1, nachfolger, wenigste);
-    budget_ = gesamt;
-    if (e != Ergebnis::Offen || knoten_ >= gesamt || Abgebrochen()) return e;
-    erschoepft_ = false;
-    if (Strahl(steine, n, nachfolger)) return Ergebnis::Ja;
-    if (knoten_ >= gesamt || Abgebrochen()) return Ergebnis::Offen;
-    erschoepft_ = false;
-    return Wurzel(steine, n, 1, nachfolger, wenigste);
+    const int abschnitte = !wachsendeStrahlen_ ? 1 : weitereStrahlen_ ? 5 : 3;
+    for (int a = 0; a < abschnitte; ++a) {
+        budget_ = std::min(gesamt, Plan[a].bis);
+        halt_ = 0;
+        const Ergebnis e = Wurzel(steine, n, 1, nachfolger, erreicht);
+        budget_ = gesamt;
+        halt_ = 0;
+        if (e != Ergebnis::Offen || knoten_ >= gesamt || Abgebrochen()) return e;
+        erschoepft_ = false;
+        if (Strahl(steine, n, Plan[a].strahlbreite, nachfolger)) return Ergebnis::Ja;
+        if (knoten_ >= gesamt || Abgebrochen()) return Ergebnis::Offen;
+        erschoepft_ = false;
+    }
+    return Wurzel(steine, n, 1, nachfolger, erreicht);
 }
 
-bool Loeser::Abgebrochen() const { return abbruch_ != nullptr && abbruch_->load(std::memory_order_relaxed); }
-
-bool Loeser::Strahl(Bitbrett start, int n, Bitbrett& nachfolger) {
-    struct Glied {
-        Bitbrett steine;
-        Bitbrett schluessel;
-        int guete;
-        std::uint32_t vorgaenger;  // index in the level above
+bool Loeser::Strahl(Bitbrett start, int n, std::size_t breite, Bitbrett& nachfolger) {
+    // Of every kept position only the way back is stored: the index of the
+    // position it came from and its jump.
+    struct Spur {
+        std::uint16_t vorgaenger;
+        std::uint8_t springer;
+        std::uint8_t richtung;
     };
-    std::vector<std::vector<Glied>> stufen{{Glied{start, Schluessel(start), 0, 0}}};
-    std::vector<Glied> kandidaten;
+    struct Kandidat {
+        Bitbrett steine;
+        std::uint64_t schluessel;
+        Bitbrett wurzel;  // the child of the question it descends from
+        int guete;
+        Spur spur;
+    };
+    std::vector<std::vector<Spur>> spuren;
+    std::vector<Bitbrett> stufe{start}, wurzeln{0};
+    std::vector<Kandidat> kandidaten;
     for (int m = n; m > 1; --m) {
         kandidaten.clear();
-        const std::vector<Glied>& oben = stufen.back();
-        for (std::uint32_t i = 0; i < oben.size(); ++i) {
-            const Bitbrett leer = loecher_ & ~oben[i].steine;
-            for (const int d : Richtungen)
-                for (Bitbrett springer = Springer(oben[i].steine, leer, d); springer != 0; springer &= springer - 1) {
+        for (std::size_t i = 0; i < stufe.size(); ++i) {
+            const Bitbrett leer = loecher_ & ~stufe[i];
+            bool sackgasse = true;
+            for (int r = 0; r < 4; ++r) {
+                const int d = Richtungen[r];
+                for (Bitbrett springer = Springer(stufe[i], leer, d); springer != 0; springer &= springer - 1) {
+                    sackgasse = false;
                     if (Erschoepft()) return false;
-                    const Bitbrett kind = Nachfolger(oben[i].steine, std::countr_zero(springer), d);
-                    const Bitbrett schluessel = Schluessel(kind);
+                    const int bit = std::countr_zero(springer);
+                    const Bitbrett kind = Nachfolger(stufe[i], bit, d);
+                    const Bitbrett wurzel = m == n ? kind : wurzeln[i];
+                    const std::uint64_t schluessel = Tabelle::Schluessel(spielform_, kind);
                     // What the full search has proven dead stays out.
-                    if (const Eintrag* e = Finde(schluessel); e != nullptr && Unten(*e) > 1) continue;
-                    kandidaten.push_back({kind, schluessel, Guete(kind), i});
+                    if (Schranken w; tabelle_->Finde(schluessel, w) && w.unten > 1) {
+                        NotiereEnde(w.oben, wurzel);
+                        continue;
+                    }
+                    kandidaten.push_back({kind, schluessel, wurzel, Guete(kind),
+                                          {static_cast<std::uint16_t>(i), static_cast<std::uint8_t>(bit),
+                                           static_cast<std::uint8_t>(r)}});
                 }
+            }
+            if (sackgasse) NotiereEnde(m, wurzeln[i]);
         }
         if (kandidaten.empty()) return false;
         // One of each position, up to its symmetry; the best ones go on.
         std::sort(kandidaten.begin(), kandidaten.end(),
-                  [](const Glied& a, const Glied& b) { return a.schluessel < b.schluessel; });
+                  [](const Kandidat& a, const Kandidat& b) { return a.schluessel < b.schluessel; });
         kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end(),
-                                     [](const Glied& a, const Glied& b) { return a.schluessel == b.schluessel; }),
+                                     [](const Kandidat& a, const Kandidat& b) { return a.schluessel == b.schluessel; }),
                          kandidaten.end());
-        if (kandidaten.size() > Strahlbreite) {
-            std::nth_element(kandidaten.begin(), kandidaten.begin() + Strahlbreite, kandidaten.end(),
-                             [](const Glied& a, const Glied& b) { return a.guete < b.guete; });
-            kandidaten.resize(Strahlbreite);
+        if (kandidaten.size() > breite) {
+            std::nth_element(kandidaten.begin(), kandidaten.begin() + static_cast<std::ptrdiff_t>(breite),
+                             kandidaten.end(), [](const Kandidat& a, const Kandidat& b) { return a.guete < b.guete; });
+            kandidaten.resize(breite);
         }
-        stufen.push_back(kandidaten);
+        spuren.emplace_back();
+        stufe.clear();
+        wurzeln.clear();
+        for (const Kandidat& k : kandidaten) {
+            spuren.back().push_back(k.spur);
+            stufe.push_back(k.steine);
+            wurzeln.push_back(k.wurzel);
+        }
     }
-    // A single peg was reached: every position on the way there can reach one.
-    std::uint32_t i = 0;
-    for (std::size_t stufe = stufen.size() - 1; stufe > 0; --stufe) {
-        const Glied& g = stufen[stufe][i];
-        Merke(g.schluessel, 0, 1);
-        if (stufe == 1) nachfolger = g.steine;
-        i = g.vorgaenger;
+    // A single peg was reached: every position on the way there can reach
+    // one. The way is followed back, then its positions are rebuilt forward.
+    std::vector<Spur> weg(spuren.size());
+    std::size_t i = 0;
+    for (std::size_t s = spuren.size(); s-- > 0;) {
+        weg[s] = spuren[s][i];
+        i = weg[s].vorgaenger;
     }
+    Bitbrett steine = start;
+    for (std::size_t s = 0; s < weg.size(); ++s) {
+        steine = Nachfolger(steine, weg[s].springer, Richtungen[weg[s].richtung]);
+        if (s == 0) nachfolger = steine;
+        tabelle_->Merke(Tabelle::Schluessel(spielform_, steine), n - 1 - static_cast<int>(s), 1, 1);
+    }
+    NotiereEnde(1, nachfolger);
     return true;
 }
 
+Loeser::Ergebnis Loeser::Klassisch(Bitbrett steine, int n, Bitbrett& nachfolger) const {
+    // The table holds the positions with an even number of pegs: a position
+    // with an odd number can reach one peg if one of its jumps leads into
+    // the table; one with an even number if it is in the table, and then
+    // some jump leads to a position one of whose jumps does.
+    const auto kinder = [this](Bitbrett x, auto&& tue) {
+        const Bitbrett leer = loecher_ & ~x;
+        for (const int d : Richtungen)
+            for (Bitbrett springer = Springer(x, leer, d); springer != 0; springer &= springer - 1)
+                if (tue(Nachfolger(x, std::countr_zero(springer), d))) return true;
+        return false;
+    };
+    const auto gewinnbar = [&](Bitbrett x) {
+        return std::popcount(x) % 2 == 0 ? klassik::Gewinnbar(x)
+                                          : kinder(x, [](Bitbrett k) { return klassik::Gewinnbar(k); });
+    };
+    if (n % 2 == 0 && !klassik::Gewinnbar(steine)) return Ergebnis::Nein;
+    const bool ja = kinder(steine, [&](Bitbrett k) {
+        nachfolger = k;
+        return gewinnbar(k);
+    });
+    return ja ? Ergebnis::Ja : Ergebnis::Nein;
+}
+
 Tipp Loeser::Frage(int spielform, Bitbrett steine, std::uint64_t budget, const std::atomic<bool>* abbruch) {
+    Fragerahmen rahmen;
+    rahmen.budget = budget;
+    rahmen.abbruch = abbruch;
+    return Frage(spielform, steine, rahmen);
+}
+
+Tipp Loeser::Frage(int spielform, Bitbrett steine, const Fragerahmen& rahmen) {
     spielform_ = spielform;
     loecher_ = Bitlayouts[spielform - 1].maske;
+    rahmen_ = &rahmen;
     knoten_ = 0;
-    budget_ = budget;
-    abbruch_ = abbruch;
+    budget_ = rahmen.budget;
+    halt_ = 0;
+    grenze_ = UINT64_MAX;
     erschoepft_ = false;
+    zwischenstandGemeldet_ = false;
     steine &= loecher_;
+    frage_ = steine;
+    unten_ = 1;
+    oben_ = KeineObergrenze;
+    obenKind_ = wurzelKind_ = 0;
 
-    Tipp t;
     const int n = std::popcount(steine);
-    if (n <= 1) {
-        t.urteil = Urteil::Loesbar;
-        t.wenigste = t.mindestens = n;
-        return t;
-    }
-    if (!HatSprung(steine, loecher_)) {
-        t.urteil = Urteil::Unloesbar;
-        t.wenigste = t.mindestens = n;
+    if (n <= 1 || !HatSprung(steine, loecher_)) {
+        Tipp t;
+        t.urteil = n <= 1 ? Urteil::Loesbar : Urteil::Unloesbar;
+        t.wenigste = t.mindestens = t.erreichbar = n;
+        if (rahmen.entschieden) rahmen.entschieden(t);
         return t;
     }
 
     // The position class rules many positions out before any search; then
     // the search asks for two pegs instead of one.
-    const bool klassePasst = Endfelder(spielform, steine) != 0;
-    const int ziel = klassePasst ? 1 : 2;
     Bitbrett nachfolger = 0;
-    int wenigste = 0;
-    const Ergebnis e = klassePasst ? EinStein(steine, n, nachfolger, wenigste) : Wurzel(steine, n, 2, nachfolger, wenigste);
-    t.knoten = knoten_;
-    t.urteil = klassePasst && e == Ergebnis::Ja ? Urteil::Loesbar : Urteil::Unloesbar;
-    switch (e) {
-        case Ergebnis::Ja:
-            t.wenigste = t.mindestens = ziel;
-            break;
-        case Ergebnis::Nein:
-            t.wenigste = t.mindestens = wenigste;
-            break;
-        case Ergebnis::Offen:
-            // Without the class a single peg is not ruled out: nothing is known.
-            if (klassePasst) return Tipp{Urteil::Offen, {}, 0, 0, t.knoten};
-            t.mindestens = 2;
-            return t;
+    int erreicht = 0;
+    if (Endfelder(spielform, steine) != 0) {
+        Ergebnis e = rahmen.klassisch && spielform == 1 ? Klassisch(steine, n, nachfolger) : Ergebnis::Offen;
+        if (e == Ergebnis::Offen) e = EinStein(steine, n, nachfolger, erreicht);
+        if (e == Ergebnis::Ja) {
+            oben_ = 1;
+            obenKind_ = nachfolger;
+        }
+        if (e != Ergebnis::Nein) {
+            if (e == Ergebnis::Ja && rahmen.entschieden) rahmen.entschieden(Stand());
+            return Stand();
+        }
     }
-    t.zug = ZugZwischen(spielform, steine, nachfolger);
-    return t;
+    unten_ = 2;
+    if (rahmen.entschieden) rahmen.entschieden(Stand());
+    // The fewest pegs: each search asks for one peg fewer than the best
+    // finish found so far, until one fails; with no finish known yet, for
+    // the fewest not yet ruled out.
+    while (unten_ < oben_) {
+        const int k = oben_ == KeineObergrenze ? unten_ : oben_ - 1;
+        const Ergebnis e = Wurzel(steine, n, k, nachfolger, erreicht);
+        if (e == Ergebnis::Offen) break;
+        if (e == Ergebnis::Nein) unten_ = k + 1;
+    }
+    return Stand();
 }
 
 std::uint8_t Loeser::ErstesLoch(int spielform, std::uint64_t budget, const std::atomic<bool>* abbruch) {
@@ -447,7 +535,7 @@ std::uint8_t Loeser::ErstesLoch(int spielform, std::uint64_t budget, const std::
         const Tipp t = Frage(spielform, steine, rest, abbruch);
         if (t.urteil == Urteil::Loesbar) return static_cast<std::uint8_t>(c);
         rest -= std::min(rest, t.knoten);
-        if (rest == 0 || Abgebrochen()) break;
+        if (rest == 0 || (abbruch != nullptr && abbruch->load(std::memory_order_relaxed))) break;
     }
     return 0;
 }

@@ -57,6 +57,13 @@ bool SprungMoeglich(const Spielstand& s) {
 
 namespace {
 
+// Starts the clock of a game whose clock has not run yet.
+void StarteUhr(Spielstand& s, Uhrsteuerung& uhr) {
+    if (s.UhrGestartet != 0) return;
+    uhr.SetEnabled(true);
+    s.UhrGestartet = 1;
+}
+
 // Tries the jump from the selected cell g to the empty cell c.
 bool Springe(Spielstand& s, std::uint8_t g, std::uint8_t c, const Sprungmeldung& vorDemSprung) {
     const int L = s.Spielform;
@@ -105,22 +112,23 @@ Klickfolge FeldKlick(Spielstand& s, Uhrsteuerung& uhr, std::uint8_t c, const Spr
     const std::uint8_t g = s.Gewaehlt;
     if (g == 0) {
         if (s.Brett[c] != Stein) return {};
-        if (s.UhrGestartet == 0) {
-            uhr.SetEnabled(true);
-            s.UhrGestartet = 1;
-        }
+        StarteUhr(s, uhr);
         s.Brett[c] = Gewaehlter;
         s.Gewaehlt = c;
         return {Klickart::Auswahl, Spielende::Keins};
     }
 
+    // With a peg selected the clock runs already, unless the game has just
+    // been brought back.
     switch (s.Brett[c]) {
         case Stein:
+            StarteUhr(s, uhr);
             s.Brett[g] = Stein;
             s.Brett[c] = Gewaehlter;
             s.Gewaehlt = c;
             return {Klickart::AuswahlVerschoben, Spielende::Keins};
         case Gewaehlter:
+            StarteUhr(s, uhr);
             s.Brett[g] = Stein;
             s.Gewaehlt = 0;
             return {Klickart::AuswahlAufgehoben, Spielende::Keins};
@@ -129,6 +137,7 @@ Klickfolge FeldKlick(Spielstand& s, Uhrsteuerung& uhr, std::uint8_t c, const Spr
     }
 
     if (!Springe(s, g, c, vorDemSprung)) return {};
+    StarteUhr(s, uhr);
     s.Wiederholbar = 0;
     return NachDemSprung(s, uhr);
 }
@@ -167,6 +176,7 @@ Klickfolge Wiederhole(Spielstand& s, Uhrsteuerung& uhr, const Sprungmeldung& vor
         return {};
     }
     --s.Wiederholbar;
+    StarteUhr(s, uhr);
     return NachDemSprung(s, uhr);
 }
 

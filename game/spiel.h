@@ -17,6 +17,8 @@ struct Zug {
     std::uint8_t Von = 0;    // cell the peg jumped from
     std::uint8_t Ueber = 0;  // cell jumped over
     std::uint8_t Nach = 0;   // cell the peg landed on
+
+    bool operator==(const Zug&) const = default;
 };
 
 inline constexpr std::uint8_t Waechter = 100;  // Brett[0]: neither empty (0) nor peg (1)
@@ -38,7 +40,10 @@ struct Spielstand {
 
     // The clock: 1 once it has been started in the current game (a new game
     // sets 0; the first removal or the first selection starts it), and the
-    // seconds it has counted, which the window only shows.
+    // seconds it has counted, which the window only shows. A game brought
+    // back from its file (spielbeschreibung.h) keeps its seconds with 0
+    // here: any click that changes the board or the selection, an undo or a
+    // redo starts the clock again.
     std::uint8_t UhrGestartet = 0;
     std::uint32_t Sekunden = 0;
 

@@ -31,7 +31,16 @@ QString Installordner() {
                            QStringLiteral(PERNOLA_DATEN_RELATIV));
 }
 
-QString Benutzerordner() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+QString Benutzerordner() {
+    // The folder was settled before the application had an organisation
+    // name, which the standard places put into the path: it stays where the
+    // players' high scores are.
+    const QString organisation = QCoreApplication::organizationName();
+    QCoreApplication::setOrganizationName(QString());
+    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCoreApplication::setOrganizationName(organisation);
+    return ordner;
+}
 
 QString BestehenderOrdner(const QString& pfad) {
     QFileInfo ort(QDir::cleanPath(QDir(pfad).absolutePath()));

@@ -50,8 +50,9 @@ Ablage WaehleAblage(const QString& arbeitsverzeichnis, const QStringList& eigene
 // lies in, so that a moved installation or one below a staging root works.
 QString Installordner();
 
-// The user's data folder for this program, from the application name and
-// XDG_DATA_HOME (on Linux ~/.local/share/Pernola). Not created here.
+// The user's data folder for this program, from the application name (not
+// the organisation name) and XDG_DATA_HOME (on Linux ~/.local/share/Pernola).
+// Not created here.
 QString Benutzerordner();
 
 // The nearest folder on the way from `pfad` up to the root that exists:

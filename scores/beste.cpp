@@ -4,6 +4,7 @@
 #include "klang.h"
 #include "meldung.h"
 #include "spiel.h"
+#include "zugang.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -187,6 +188,20 @@ TBestenListeForm::TBestenListeForm(bool cdStart, QWidget* parent, const QString&
     setTabOrder(Eintrag, OKButton);
     setTabOrder(OKButton, LoescheButton);
 
+    // Screen readers read the list as four rows, each said in one sentence,
+    // and the edit field while it is open; the pictures and labels the rows
+    // are drawn with stay out of their way.
+    // The panel only holds them: readers pass over it, and read the rows
+    // with the dialog.
+    Teilzugang liste;
+    liste.rolle = QAccessible::Client;
+    liste.teilrolle = QAccessible::StaticText;
+    liste.anzahl = [] { return 4; };
+    liste.teilname = [this](int i) { return Zeilentext(i); };
+    liste.teilrechteck = [](int i) { return QRect(6, 50 + 45 * i, 293, 34); };
+    liste.widgets = [this] { return Eintrag->isHidden() ? QList<QWidget*>() : QList<QWidget*>{Eintrag}; };
+    SetzeTeilzugang(Panel1, std::move(liste));
+
     FormCreate();
 }
 
@@ -242,8 +257,26 @@ void TBestenListeForm::ShowListe() {
     }
 }
 
+QString TBestenListeForm::Zeilentext(int i) const {
+    const int L = i + 1;
+    const QString form = tr("Form %1, %2:").arg(L).arg(Layoutname(L));
+    const bool eintrag = !Eintrag->isHidden() && L == Spielform_;
+    const QString name = eintrag ? tr("Ihr Eintrag") : Name[i]->text();
+    const int steine = S[i]->text().toInt();
+    if (name.isEmpty() && steine == 0) return form + ' ' + tr("noch kein Eintrag.");
+    return form + ' ' +
+           tr("%1, %2, %3 Sekunden.").arg(name.isEmpty() ? tr("ohne Namen") : name, Steinzahl(steine), Z[i]->text());
+}
+
 void TBestenListeForm::Neueintrag() {
     ShowListe();
+    // What the field is for, read with it when it takes the keyboard.
+    Eintrag->setAccessibleDescription(
+        tr("Neuer Eintrag für %1: %2 in %3 Sekunden. Geben Sie Ihren Namen ein, höchstens %4 Zeichen, "
+           "und bestätigen Sie mit der Eingabetaste.")
+            .arg(Layoutname(Spielform_), Steinzahl(BestenDaten_.Steine(Spielform_)))
+            .arg(BestenDaten_.Zeit(Spielform_))
+            .arg(BestenDaten::Namenslaenge));
     Eintrag->move(Eintrag->x(), 45 * (Spielform_ - 1) + 60);
     Eintrag->clear();
     Eintrag->show();

@@ -89,6 +89,8 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    // Row i (0..3) of the list in one sentence, for screen readers.
+    QString Zeilentext(int i) const;
 
     BestenDaten BestenDaten_;
     // What the next save carries: the changes since the last one that

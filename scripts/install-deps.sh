@@ -10,11 +10,12 @@ PACKAGES=(
   libjpeg62-turbo-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils openbox dbus-daemon
+  xvfb xauth xdotool imagemagick x11-utils openbox metacity dbus-daemon
+  orca at-spi2-core speech-dispatcher speech-dispatcher-espeak-ng
   sox python3-numpy python3-scipy python3-pil
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation
-  desktop-file-utils appstream man-db dpkg-dev file
+  desktop-file-utils appstream man-db dpkg-dev file lintian
 )
 if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 

@@ -11,5 +11,7 @@ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPERNOLA_WERROR=ON -D
 cmake --build build-san -j"${PERNOLA_JOBS:-2}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# Leaks of system libraries that are none of ours, each named with its reason.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-unterdrueckungen.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 ctest --test-dir build-san --output-on-failure -j"${PERNOLA_JOBS:-2}" "$@"

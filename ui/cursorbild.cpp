@@ -45,4 +45,29 @@ void ZeichneCursor(QPainter& p, const QRect& umriss) {
     p.restore();
 }
 
+QPointF Lochmittelpunkt(int spielform, int c) {
+    const Punkt16 mitte = Lochmitte[spielform][c];
+    return {mitte.x / 10.0, mitte.y / 10.0};
+}
+
+QRectF Tippring(const QRect& umriss, QPointF mitte) {
+    const qreal rx = std::max(umriss.width(), umriss.height()) / 2.0 + 3;
+    const qreal ry = rx * umriss.height() / umriss.width();
+    return {mitte.x() - rx, mitte.y() - ry, 2 * rx, 2 * ry};
+}
+
+void ZeichneTippring(QPainter& p, const QRectF& ring, const QColor& farbe) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0), 7));
+    p.drawEllipse(ring);
+    p.setPen(QPen(farbe, 3, Qt::DashLine));
+    p.drawEllipse(ring);
+    p.setPen(QPen(QColor(0, 0, 0), 2));
+    p.setBrush(farbe);
+    p.drawEllipse(ring.center(), 4.5, 4.5);
+    p.restore();
+}
+
 }  // namespace pernola

@@ -14,6 +14,7 @@ namespace {
 const QRgb Rot = qRgb(255, 0, 0), Dunkelrot = qRgb(128, 0, 0);
 const QRgb Weiss = qRgb(255, 255, 255), Hellgrau = qRgb(192, 192, 192), Dunkelgrau = qRgb(128, 128, 128);
 const QRgb Dunkelgruen = qRgb(0, 128, 0);
+const QColor Markenfarbe(0, 224, 0);
 
 // One strip pixel: a block of m x m pixels of the picture.
 void Setze(QImage& bild, int m, int x, int y, QRgb farbe) {
@@ -82,6 +83,35 @@ QImage ZeichneLeiste(int L, int massstab) {
     ZeichneZurueck(bild, m);
     bild.setDevicePixelRatio(m);
     return bild;
+}
+
+Leistenmarken::Leistenmarken(QWidget* panel) : QWidget(panel) {
+    setObjectName("Marken");
+    // The strip lies at panel (5, 5), 24 rows high; the frame reaches one
+    // row below it, to row 29.
+    setGeometry(5, 30, LeistenBreite, 2);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void Leistenmarken::SetzeGeloest(int spielform, std::uint16_t aufgaben) {
+    if (geloest_[spielform] == aufgaben) return;
+    geloest_[spielform] = aufgaben;
+    if (spielform == spielform_) update();
+}
+
+void Leistenmarken::ZeigeLayout(int spielform) {
+    spielform_ = spielform;
+    update();
+}
+
+bool Leistenmarken::Geloest(int aufgabe) const { return (geloest_[spielform_] >> (aufgabe - 1) & 1) != 0; }
+
+void Leistenmarken::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    for (int k = 1; k <= AufgabenJeLayout; ++k)
+        // Under the icon's 20 columns, which start 2 columns into the slot.
+        if (Geloest(k)) p.fillRect(ErsteAufgabeX + Knopfbreite * (k - 1) + 2, 0, 20, height(), Markenfarbe);
 }
 
 }  // namespace pernola

@@ -8,14 +8,18 @@
 #include <QLayout>
 #include <QPainter>
 #include <QScreen>
+#include <QSettings>
 #include <QWindow>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
 
+#include "ansage.h"
 #include "cursor.h"
+#include "cursorbild.h"
 #include "hersteller.h"
 #include "klang.h"
 #include "layouts.h"
@@ -32,6 +36,9 @@ namespace {
 
 constexpr int ClientBreite = 622;
 constexpr int ClientHoehe = 504;
+
+// The player's choice of Optionen / Tipps vorausberechnen, kept across runs.
+constexpr char TippsVorausSchluessel[] = "Tipp/Vorausberechnen";
 
 }  // namespace
 
@@ -136,6 +143,7 @@ void TMainform::BaueFenster() {
     ShapeAuswahl->SetMausdruck([this](Qt::MouseButton b, int x, int y) {
         LeistenDruck(b, ShapeAuswahl->pos() + QPoint(x, y), ShapeAuswahl);
     });
+    Marken = new Leistenmarken(PAuswahl);
     PAuswahl->beiTaste = [this](const QKeyEvent& e) { return AuswahlKeyDown(e); };
     PAuswahl->beiFokus = [this](bool hat, Qt::FocusReason) {
         if (!hat) LeistenrahmenZurueck();
@@ -170,12 +178,15 @@ void TMainform::BaueMenue() {
     QMenu* spielMenue = leiste->addMenu(tr("&Spiel"));
     spielMenue->setObjectName("Spiel");
     NeuesSpiel = eintrag(spielMenue, "NeuesSpiel", tr("&Neues Spiel"), &TMainform::NeuesSpielClick);
+    Fortsetzen = eintrag(spielMenue, "Fortsetzen", tr("Letztes Spiel &fortsetzen"), &TMainform::FortsetzenClick);
+    Fortsetzen->setEnabled(false);
     spielMenue->addSeparator();
     Zuruecknehmen = eintrag(spielMenue, "Zuruecknehmen", tr("&Zurücknehmen"), &TMainform::ZurueckButtonClick);
     Wiederholen = eintrag(spielMenue, "Wiederholen", tr("&Wiederholen"), &TMainform::WiederholenClick);
     Tipp1 = eintrag(spielMenue, "Tipp1", tr("&Tipp"), &TMainform::TippClick);
     spielMenue->addSeparator();
     Bestenliste = eintrag(spielMenue, "Bestenliste", tr("Besten&liste"), &TMainform::BestenlisteClick);
+    Statistik = eintrag(spielMenue, "Statistik", tr("&Statistik"), &TMainform::StatistikClick);
     spielMenue->addSeparator()->setObjectName("N1");
     Beenden = eintrag(spielMenue, "Beenden", tr("&Beenden"), &TMainform::BeendenClick);
 
@@ -189,6 +200,11 @@ void TMainform::BaueMenue() {
         schalter->setCheckable(true);
         schalter->setChecked(false);
     }
+    // Works only once Tipp has been used; reading the setting writes nothing.
+    optionen->addSeparator()->setObjectName("N3");
+    TippsVoraus = eintrag(optionen, "TippsVoraus", tr("Tipps &vorausberechnen"), &TMainform::TippsVorausClick);
+    TippsVoraus->setCheckable(true);
+    TippsVoraus->setChecked(QSettings().value(TippsVorausSchluessel, true).toBool());
 
     Info = eintrag(leiste, "Info", tr("&Info"), &TMainform::InfoClick);
     Hilfe1 = eintrag(leiste, "Hilfe1", tr("&Hilfe"), &TMainform::Hilfe1Click);
@@ -272,21 +288,28 @@ bool TMainform::event(QEvent* e) {
     // Without a window manager no activation event arrives; the exposure
     // counts as the first activation as well.
     if (e->type() == QEvent::WindowActivate) ErsteAktivierung();
-    // The window manager reports the window at its new place.
-    if (e->type() == QEvent::Move && e->spontaneous() && umzug_ && frameGeometry().topLeft() == Mittelpunktlage())
-        Angekommen();
+    // No hint is worked out while the window is minimised.
+    if (e->type() == QEvent::WindowStateChange && tippgeber_) tippgeber_->Ruhe(isMinimized());
     return ergebnis;
 }
 
 bool TMainform::eventFilter(QObject* objekt, QEvent* e) {
-    if (objekt == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed()) ErsteAktivierung();
+    if (objekt == windowHandle()) {
+        if (e->type() == QEvent::Expose && windowHandle()->isExposed()) ErsteAktivierung();
+        // The window manager reports the window at its new place. Only the
+        // native window hears of it: the widget took the new place when the
+        // move was asked for, so Qt passes the confirmed move on to it as no
+        // move at all.
+        if (e->type() == QEvent::Move && e->spontaneous() && umzug_ &&
+            static_cast<QMoveEvent*>(e)->pos() == geometry().topLeft())
+            Angekommen();
+    }
     return QMainWindow::eventFilter(objekt, e);
 }
 
 void TMainform::ErsteAktivierung() {
     if (aktiviert_) return;
     aktiviert_ = true;
-    if (windowHandle() != nullptr) windowHandle()->removeEventFilter(this);
     // Now the frame is known: the outer frame, not the window alone, stands
     // at the centre. The layout dialog is placed from where the window
     // stands, so it waits until the window manager has moved it (or a short
@@ -294,7 +317,7 @@ void TMainform::ErsteAktivierung() {
     if (zentrieren_ && frameGeometry().topLeft() != Mittelpunktlage()) {
         umzug_ = true;
         ZentriereRahmen();
-        QTimer::singleShot(500, this, &TMainform::Angekommen);
+        if (umzugsgeduld_ >= 0) QTimer::singleShot(umzugsgeduld_, this, &TMainform::Angekommen);
         return;
     }
     Angekommen();
@@ -304,6 +327,7 @@ void TMainform::Angekommen() {
     if (aktivierungGeplant_) return;
     aktivierungGeplant_ = true;
     umzug_ = false;
+    if (windowHandle() != nullptr) windowHandle()->removeEventFilter(this);
     // After the showing itself, so the dialog opens over the visible window.
     QTimer::singleShot(0, this, &TMainform::FormActivate);
 }
@@ -348,6 +372,21 @@ void TMainform::NeuesSpielClick() {
     SetzeCursor(Mittelfeld(spiel_.Spielform));
     ZeigeWiederholen();
     SpielfeldPaint();
+    if (dienste_ != nullptr) dienste_->NeuesSpielBegonnen();
+}
+
+void TMainform::UebernimmSpiel(const Spielstand& stand) {
+    VerwirfTipp();
+    Spielfeld->setCursor(Qt::ArrowCursor);
+    Uhr.SetEnabled(false);
+    spiel_ = stand;
+    ZeigeLeiste(spiel_.Spielform);
+    ShapeAuswahl->move(RahmenLinksUm(GewaehlterKnopf(spiel_)), ShapeAuswahl->y());
+    ZeigeSekunden();
+    ZeigeSteine(spiel_.Reststeine);
+    SetzeCursor(spiel_.Gewaehlt != 0 ? spiel_.Gewaehlt : Mittelfeld(spiel_.Spielform));
+    ZeigeWiederholen();
+    SpielfeldPaint();
 }
 
 std::uint8_t TMainform::ErmittleFeld(int X, int Y) {
@@ -368,16 +407,20 @@ Sprungmeldung TMainform::Sprungton() {
     return [this](std::uint8_t L) { Effekt(ZugEffekt(L)); };
 }
 
-void TMainform::FeldAktion(std::uint8_t c) {
+void TMainform::FeldAktion(std::uint8_t c, bool ansagen) {
     VerwirfTipp();
     const Klickfolge folge = FeldKlick(spiel_, *uhrAdapter_, c, Sprungton());
     ZeigeSteine(spiel_.Reststeine);
     ZeigeWiederholen();
     SpielfeldPaint();
+    if (ansagen) Sage(Klickansage(spiel_, c, folge));
+    if ((folge.art == Klickart::ErsteEntnahme || folge.art == Klickart::Sprung) && dienste_ != nullptr)
+        dienste_->Gezogen();
     BeendeSpiel(folge.ende);
 }
 
 void TMainform::BeendeSpiel(Spielende ende) {
+    if (ende != Spielende::Keins && dienste_ != nullptr) dienste_->SpielBeendet();
     const QRect rahmen = Aussenrahmen();
     switch (ende) {
         case Spielende::AufgabeGeloest:
@@ -425,10 +468,12 @@ void TMainform::ShapeAuswahlMouseDown(Qt::MouseButton button, int, int) {
 
 void TMainform::ZurueckButtonClick() {
     VerwirfTipp();
-    Zurueck(spiel_, *uhrAdapter_);
+    const bool zurueckgenommen = Zurueck(spiel_, *uhrAdapter_);
     ZeigeSteine(spiel_.Reststeine);
     ZeigeWiederholen();
     SpielfeldPaint();
+    Sage(Zuruecknahmeansage(spiel_, zurueckgenommen));
+    if (zurueckgenommen && dienste_ != nullptr) dienste_->Gezogen();
 }
 
 void TMainform::WiederholenClick() {
@@ -438,6 +483,8 @@ void TMainform::WiederholenClick() {
     ZeigeSteine(spiel_.Reststeine);
     ZeigeWiederholen();
     SpielfeldPaint();
+    Sage(Wiederholungsansage(spiel_, folge));
+    if (dienste_ != nullptr) dienste_->Gezogen();
     BeendeSpiel(folge.ende);
 }
 
@@ -445,6 +492,7 @@ void TMainform::ZeigeWiederholen() { Wiederholen->setEnabled(spiel_.Wiederholbar
 
 void TMainform::ZeigeLeiste(int spielform) {
     Auswahl[spielform]->raise();
+    Marken->ZeigeLayout(spielform);
     leistenknopf_ = -1;
     ShapeAuswahl->move(RahmenLinksFrei, ShapeAuswahl->y());
     ShapeAuswahl->raise();
@@ -470,6 +518,14 @@ void TMainform::BestenlisteClick() {
     if (dienste_ != nullptr) dienste_->ZeigeBestenliste();
 }
 
+void TMainform::StatistikClick() {
+    if (dienste_ != nullptr) dienste_->ZeigeStatistik();
+}
+
+void TMainform::FortsetzenClick() {
+    if (dienste_ != nullptr) dienste_->SetzeFort();
+}
+
 void TMainform::BeendenClick() { close(); }
 
 void TMainform::TonAnClick() {
@@ -493,9 +549,9 @@ void TMainform::Hilfe1Click() {
     if (dienste_ != nullptr) dienste_->ZeigeHilfe();
 }
 
-void TMainform::SetzeTippbudget(std::uint64_t knoten) {
+void TMainform::SetzeTippgrenzen(const Tippgrenzen& grenzen) {
     VerwirfTipp();
-    tippbudget_ = knoten;
+    tippgrenzen_ = grenzen;
     tippgeber_.reset();
 }
 
@@ -513,10 +569,17 @@ void TMainform::TippClick() {
     VerwirfTipp();
     tippLaeuft_ = true;
     const std::uint64_t kennung = ++tippKennung_;
-    // The worker thread is started by the first hint of the window.
-    if (!tippgeber_)
-        tippgeber_ = std::make_unique<Tippgeber>([this](const Tippantwort& a) { ZeigeTipp(a); }, tippbudget_);
-    tippgeber_->Frage(kennung, spiel_.Spielform, spiel_.Brett, spiel_.Gestartet == 0);
+    // The first hint of the run starts the worker; from then on it follows
+    // the game, and thinks ahead when the player wants it to.
+    if (!tippgeber_) {
+        tippgeber_ = std::make_unique<Tippgeber>([this](const Tippantwort& a) { ZeigeTipp(a); }, tippgrenzen_);
+        tippgeber_->Ruhe(isMinimized());
+        tippgeber_->Vorausdenken(TippsVoraus->isChecked());
+    }
+    if (const std::optional<Tippantwort> antwort = tippgeber_->Frage(kennung, StellungVon(spiel_))) {
+        ZeigeTipp(*antwort);
+        return;
+    }
     QTimer::singleShot(100, this, [this, kennung] {
         if (!tippLaeuft_ || tippKennung_ != kennung || warteCursor_) return;
         QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -524,10 +587,17 @@ void TMainform::TippClick() {
     });
 }
 
+void TMainform::TippsVorausClick() {
+    const bool an = TippsVoraus->isChecked();
+    QSettings().setValue(TippsVorausSchluessel, an);
+    if (tippgeber_) tippgeber_->Vorausdenken(an);
+}
+
 void TMainform::VerwirfTipp() {
+    if (tippStellt_) return;
     ++tippKennung_;
-    if (tippLaeuft_) tippgeber_->Abbrechen();
-    tippLaeuft_ = false;
+    if (tippgeber_ && (tippLaeuft_ || tippWartet_)) tippgeber_->Abbrechen();
+    tippLaeuft_ = tippWartet_ = false;
     if (warteCursor_) {
         QApplication::restoreOverrideCursor();
         warteCursor_ = false;
@@ -536,12 +606,26 @@ void TMainform::VerwirfTipp() {
         tippZug_ = Zug{};
         tippLoch_ = 0;
         Spielfeld->update();
+        MeldeTippring();
+    }
+    // Every change of the game passes here first; once it is done, the
+    // worker learns the new position.
+    if (tippgeber_ && !stellungUnterwegs_) {
+        stellungUnterwegs_ = true;
+        QTimer::singleShot(0, this, [this] {
+            stellungUnterwegs_ = false;
+            if (tippgeber_) tippgeber_->Stellung(StellungVon(spiel_));
+        });
     }
 }
 
 void TMainform::ZeigeTipp(const Tippantwort& antwort) {
-    if (!tippLaeuft_ || antwort.kennung != tippKennung_) return;
+    if (antwort.kennung != tippKennung_ || !(tippLaeuft_ || tippWartet_)) return;
+    const bool erste = tippLaeuft_;
+    const bool warOffen = tippWartet_ && tippUrteil_ == Urteil::Offen;  // the player heard "not yet decided"
+    tippUrteil_ = antwort.tipp.urteil;
     tippLaeuft_ = false;
+    tippWartet_ = !antwort.endgueltig;
     if (warteCursor_) {
         QApplication::restoreOverrideCursor();
         warteCursor_ = false;
@@ -558,7 +642,36 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
             return;
         }
         tippLoch_ = antwort.loch;
+        tippSicher_ = true;
         Spielfeld->update();
+        MeldeTippring();
+        Sage(Tippansage(tippLoch_));
+        return;
+    }
+    // Without a way to a single peg: the fewest pegs the marked jump leads
+    // to, or the fewest there are sure to be.
+    const auto bestenfalls = [&] {
+        return tr("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
+                  "Bestenfalls bleiben %1 Steine übrig. Der markierte Sprung führt dorthin.")
+            .arg(t.wenigste);
+    };
+    const auto mindestens = [&] {
+        return tr("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
+                  "Es bleiben mindestens %1 Steine übrig; wie viele genau, ließ sich nicht schnell "
+                  "genug berechnen.")
+            .arg(t.mindestens);
+    };
+    if (!erste) {
+        // The search has decided while its hint stood: the mark moves to
+        // the proven jump. A "no" the player has not heard yet is told.
+        if (t.urteil == Urteil::Offen || t.zug.Von == 0) return;
+        if (t.urteil == Urteil::Loesbar || t.wenigste != 0) {
+            StelleTipp(t.zug, true);
+            Sage(t.urteil == Urteil::Loesbar ? Tippansage(t.zug) : Tippansage(t.zug, true, t.wenigste));
+        }
+        if (t.urteil == Urteil::Unloesbar && warOffen) {
+            MeldeTipp(t.wenigste != 0 ? bestenfalls() : mindestens(), tippKennung_);
+        }
         return;
     }
     switch (t.urteil) {
@@ -567,7 +680,8 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
                 melde(tr("Es ist nur noch ein Stein übrig: mehr gibt es nicht zu tun."));
                 return;
             }
-            StelleTipp(t.zug);
+            StelleTipp(t.zug, true);
+            Sage(Tippansage(t.zug));
             return;
         case Urteil::Unloesbar:
             if (t.zug.Von == 0 && t.wenigste != 0) {
@@ -575,47 +689,77 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
                 return;
             }
             if (t.wenigste != 0) {
+                melde(bestenfalls());
+                StelleTipp(t.zug, true);
+                Sage(Tippansage(t.zug, true, t.wenigste));
+            } else if (tippWartet_ && t.zug.Von != 0) {
+                // The fewest pegs are still being counted: the best finish
+                // found so far, marked as not yet proven the best.
+                StelleTipp(t.zug, false);
                 melde(tr("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
-                         "Bestenfalls bleiben %1 Steine übrig. Der markierte Sprung führt dorthin.")
-                          .arg(t.wenigste));
-                StelleTipp(t.zug);
+                         "Mit dem markierten Sprung bleiben sicher höchstens %1 Steine übrig; ob es "
+                         "weniger sein können, prüfe ich weiter.")
+                          .arg(t.erreichbar));
+                Sage(Tippansage(t.zug, true));
             } else {
-                melde(tr("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
-                         "Es bleiben mindestens %1 Steine übrig; wie viele genau, ließ sich nicht schnell "
-                         "genug berechnen.")
-                          .arg(t.mindestens));
+                melde(mindestens());
+                Sage(Tippansage(Zug{}, true));
             }
             return;
         case Urteil::Offen:
-            melde(tr("Diese Stellung ist für einen schnellen Tipp zu schwierig.\r\r"
-                     "Ob noch ein einzelner Stein erreichbar ist, ließ sich nicht rechtzeitig klären."));
+            if (t.zug.Von == 0) {
+                melde(tr("Diese Stellung ist für einen schnellen Tipp zu schwierig.\r\r"
+                         "Ob noch ein einzelner Stein erreichbar ist, ließ sich nicht rechtzeitig klären."));
+                return;
+            }
+            // The best finish found so far, marked as not yet decided; the
+            // search goes on while the hint stands.
+            StelleTipp(t.zug, false);
+            melde(tippWartet_ ? tr("Noch nicht entschieden. Mit diesem Zug sind sicher noch %1 Steine erreichbar; "
+                                   "ob es einer sein kann, prüfe ich weiter.")
+                                    .arg(t.erreichbar)
+                              : tr("Noch nicht entschieden. Mit diesem Zug sind sicher noch %1 Steine erreichbar; "
+                                   "ob es einer sein kann, ließ sich nicht rechtzeitig klären.")
+                                    .arg(t.erreichbar));
+            Sage(Tippansage(t.zug));
             return;
     }
 }
 
-void TMainform::StelleTipp(const Zug& zug) {
-    // The peg is selected as a click on it would select it, clock included.
-    if (spiel_.Gewaehlt != zug.Von) FeldAktion(zug.Von);
+void TMainform::StelleTipp(const Zug& zug, bool sicher) {
+    // The peg is selected as a click on it would select it, clock included;
+    // that click leaves the hint standing.
+    tippStellt_ = true;
+    if (spiel_.Gewaehlt != zug.Von) FeldAktion(zug.Von, false);
+    tippStellt_ = false;
     tippZug_ = zug;
+    tippSicher_ = sicher;
     Spielfeld->update();
+    MeldeTippring();
+}
+
+void TMainform::MeldeTipp(const QString& text, std::uint64_t kennung) {
+    if (kennung != tippKennung_) return;
+    if (QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(200, this, [this, text, kennung] { MeldeTipp(text, kennung); });
+        return;
+    }
+    const QRect rahmen = Aussenrahmen();
+    ZeigeMeldung(text, Meldungsart::Information, rahmen.left() + 170, rahmen.top() + 200);
 }
 
 void TMainform::MaleTipp(QPainter& p) {
+    // A proven jump in cyan; the best finish found so far, not yet
+    // decided, in amber.
+    ZeichneTippring(p, Tippring(), tippSicher_ ? QColor(0, 230, 255) : QColor(255, 176, 0));
+}
+
+QRectF TMainform::Tippring() const {
     const std::uint8_t c = Tippziel();
-    const QRectF umriss = QRectF(Cursorumriss(c));
-    const QPointF mitte = umriss.center();
-    const qreal r = std::max(umriss.width(), umriss.height()) / 2 + 3;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 0, 0), 7));
-    p.drawEllipse(mitte, r, r * umriss.height() / umriss.width());
-    p.setPen(QPen(QColor(0, 230, 255), 3, Qt::DashLine));
-    p.drawEllipse(mitte, r, r * umriss.height() / umriss.width());
-    p.setPen(QPen(QColor(0, 0, 0), 2));
-    p.setBrush(QColor(0, 230, 255));
-    p.drawEllipse(mitte, 4.5, 4.5);
-    p.restore();
+    if (c == 0) return {};
+    const QRect umriss = Cursorumriss(c);
+    const bool stein = spiel_.Brett[c] == Stein || spiel_.Brett[c] == Gewaehlter;
+    return pernola::Tippring(umriss, stein ? QRectF(umriss).center() : Lochmittelpunkt(spiel_.Spielform, c));
 }
 
 }  // namespace pernola

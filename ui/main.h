@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRectF>
 #include <QString>
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "ablage.h"
 #include "bauteile.h"
 #include "brettansicht.h"
+#include "leiste.h"
 #include "spiel.h"
 #include "system.h"
 #include "tippgeber.h"
@@ -59,6 +61,15 @@ public:
     virtual void MusikStop() = 0;
     virtual void ZeigeInfo() = 0;
     virtual void ZeigeHilfe() = 0;
+    // The record of play and the saved game: after a first removal, a jump,
+    // an undo that took a jump back or a redo; when a jump has ended the
+    // game (before its message); when a new game begins; and the two menu
+    // commands of the Spiel menu.
+    virtual void Gezogen() {}
+    virtual void SpielBeendet() {}
+    virtual void NeuesSpielBegonnen() {}
+    virtual void ZeigeStatistik() {}
+    virtual void SetzeFort() {}
 };
 
 class TMainform : public QMainWindow {
@@ -83,8 +94,11 @@ public:
     void ZurueckButtonClick();
     void WiederholenClick();
     void TippClick();
+    void TippsVorausClick();
     void SelectSpielformClick();
     void BestenlisteClick();
+    void StatistikClick();
+    void FortsetzenClick();
     void BeendenClick();
     void TonAnClick();
     void SoundAnClick();
@@ -113,8 +127,16 @@ public:
     // to empty first), 0 for none; and whether a hint is being worked out.
     std::uint8_t Tippziel() const { return tippZug_.Nach != 0 ? tippZug_.Nach : tippLoch_; }
     bool TippLaeuft() const { return tippLaeuft_; }
-    // Positions one hint may visit; tests make it small.
-    void SetzeTippbudget(std::uint64_t knoten);
+    // The hint's ring on the board, in board pixels; empty without a hint.
+    QRectF Tippring() const;
+    // Whether the standing hint's jump is proven (else it is the best finish
+    // found so far), and whether a decided answer may still replace it.
+    bool TippSicher() const { return tippSicher_; }
+    bool TippWartet() const { return tippWartet_; }
+    // Positions the hint's searches may visit; tests make them small.
+    void SetzeTippgrenzen(const Tippgrenzen& grenzen);
+    // The hint's worker, made by the first hint of the run; null before.
+    Tippgeber* Tipps() const { return tippgeber_.get(); }
 
     // Shows a peg count in AnzSteine.
     void ZeigeSteine(int anzahl);
@@ -124,6 +146,11 @@ public:
     // Brings the mode strip of a layout in front, with the frame above it.
     void ZeigeLeiste(int spielform);
 
+    // Takes over a game brought back from its file: its layout's strip with
+    // the frame on its mode, its board, counts and seconds; the clock stays
+    // stopped until the next move.
+    void UebernimmSpiel(const Spielstand& stand);
+
     // Outer frame of the window in screen pixels: dialogs are placed from it.
     QRect Aussenrahmen() const { return frameGeometry(); }
 
@@ -131,6 +158,10 @@ public:
     // the window manager has framed the window its frame is not known; the
     // first showing centres it again once it is.
     void ZentriereRahmen();
+    // How long the first showing waits for the window manager to report the
+    // move to the centre before it opens the layout dialog anyway; negative:
+    // no limit. Tests set it.
+    void SetzeUmzugsgeduld(int ms) { umzugsgeduld_ = ms; }
 
     Spielstand& Spiel() { return spiel_; }
     Brettansicht& Ansicht() { return ansicht_; }
@@ -148,20 +179,24 @@ public:
     Tastenpanel* PAuswahl = nullptr;
     std::array<Bildfeld*, 5> Auswahl{};  // Auswahl[1] .. Auswahl[4]
     Rahmenform* ShapeAuswahl = nullptr;
+    Leistenmarken* Marken = nullptr;  // solved tasks, below the strip
     Panel* Panel1 = nullptr;
     QLabel* LabelZeit = nullptr;
     QLabel* Sekunden = nullptr;
     platform::Timer Uhr;
 
     QAction* NeuesSpiel = nullptr;
+    QAction* Fortsetzen = nullptr;
     QAction* Zuruecknehmen = nullptr;
     QAction* Wiederholen = nullptr;
     QAction* Tipp1 = nullptr;
     QAction* Bestenliste = nullptr;
+    QAction* Statistik = nullptr;
     QAction* Beenden = nullptr;
     QAction* SelectSpielform = nullptr;
     QAction* TonAn = nullptr;
     QAction* SoundAn = nullptr;
+    QAction* TippsVoraus = nullptr;
     QAction* Info = nullptr;
     QAction* Hilfe1 = nullptr;
 
@@ -182,21 +217,31 @@ private:
     void Effekt(const QString& datei);
     Sprungmeldung Sprungton();
 
-    // Steps 3 to 8 of a left click on the board, for cell c (0 for none).
-    void FeldAktion(std::uint8_t c);
+    // Steps 3 to 8 of a left click on the board, for cell c (0 for none);
+    // with `ansagen`, a screen reader hears what it did.
+    void FeldAktion(std::uint8_t c, bool ansagen = true);
     // What follows a jump that ended the game: the task's message or the
     // high-score evaluation.
     void BeendeSpiel(Spielende ende);
     // Greys "Wiederholen" while there is nothing to replay.
     void ZeigeWiederholen();
 
-    // Drops a standing hint and stops a search still running.
+    // Drops a standing hint and stops a search still running; the position
+    // the change under way leads to goes to the hint's worker.
     void VerwirfTipp();
     void ZeigeTipp(const Tippantwort& antwort);
-    void StelleTipp(const Zug& zug);
+    // Selects the peg of `zug` and marks its target; `sicher`: proven.
+    void StelleTipp(const Zug& zug, bool sicher);
+    // A hint's message; while another modal window is open it waits, and it
+    // is dropped if the hint is gone by then.
+    void MeldeTipp(const QString& text, std::uint64_t kennung);
     void MaleTipp(QPainter& p);
 
     void MaleCursor(QPainter& p);
+    // Screen readers: what an action did; the hint's ring appeared, gone or
+    // moved.
+    void Sage(const QString& text);
+    void MeldeTippring();
     void SetzeCursor(std::uint8_t c);
     void ZeigeCursor(bool an);
     void SpielfeldFokus(bool hat, Qt::FocusReason grund);
@@ -226,12 +271,18 @@ private:
     int leistenknopf_ = -1;
     bool zentrieren_ = false;
     bool umzug_ = false;               // moving to the centre once framed
+    int umzugsgeduld_ = 500;           // ms
     bool aktivierungGeplant_ = false;  // FormActivate is on its way
 
     std::unique_ptr<Tippgeber> tippgeber_;  // from the first hint on
-    std::uint64_t tippbudget_ = Loeser::StandardBudget;
+    Tippgrenzen tippgrenzen_;
     std::uint64_t tippKennung_ = 0;
-    bool tippLaeuft_ = false;
+    bool tippLaeuft_ = false;   // asked, no answer shown yet
+    bool tippWartet_ = false;   // the standing answer is not final
+    bool tippSicher_ = false;   // the standing hint's jump is proven
+    Urteil tippUrteil_ = Urteil::Offen;  // the verdict the player was told
+    bool tippStellt_ = false;   // the hint selects its peg: that click keeps it
+    bool stellungUnterwegs_ = false;  // the new position is about to go to the worker
     bool warteCursor_ = false;
     Zug tippZug_{};             // the jump the hint proposes, its peg selected
     std::uint8_t tippLoch_ = 0;  // free start: the hole the hint proposes to empty

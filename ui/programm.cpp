@@ -14,6 +14,7 @@ namespace pernola {
 
 void RichteAnwendungEin(QApplication& app, platform::Sprache sprache) {
     QApplication::setApplicationName(Programmname);
+    QApplication::setOrganizationName(Organisationsname);
     QApplication::setApplicationVersion(Programmversion);
     QApplication::setDesktopFileName(PERNOLA_ANWENDUNGS_ID);
     QIcon symbol;
@@ -27,10 +28,15 @@ Programm::Programm(const Startumgebung& umgebung)
       BestenListeForm(Mainform.CDStart(), &Mainform, umgebung.ablage.Bestendatei(QString::fromLatin1(Bestendatei))),
       Auswahl(Mainform),
       InfoBoxDlg(&Mainform),
+      Fortschritt(umgebung.ablage.Bestendatei(QString::fromLatin1(Statistikdatei)),
+                  umgebung.ablage.Bestendatei(QString::fromLatin1(Spielstanddatei)), Mainform.CDStart(),
+                  [this] { return Mainform.Aussenrahmen().topLeft(); }),
+      StatistikForm(Fortschritt, &Mainform),
       ablage_(umgebung.ablage) {
     InfoBoxDlg.setProgramName(Programmname);
     InfoBoxDlg.setVersion(Programmversion);
     Mainform.Verbinde(&Auswahl, this);
+    ZeigeFortschritt();
     // The loop goes on without a gap when the play follows the end directly.
     QObject::connect(&MediaPlayer, &platform::Medienspieler::OnNotify, &Mainform,
                      [this] { MediaPlayerNotify(MediaPlayer); });
@@ -43,7 +49,12 @@ Programm::Programm(const Startumgebung& umgebung)
                      });
 }
 
-Programm::~Programm() { Mainform.Verbinde(nullptr, nullptr); }
+Programm::~Programm() {
+    // The game on the board is kept for "Letztes Spiel fortsetzen"; not while
+    // the layout dialog shows a board of its own.
+    if (!Auswahl.isVisible()) Fortschritt.Beenden(Mainform.Spiel());
+    Mainform.Verbinde(nullptr, nullptr);
+}
 
 void Programm::Zeige() {
     Mainform.adjustSize();
@@ -92,5 +103,46 @@ QString HilfedateiFuer(platform::Sprache sprache, const platform::Ablage& ablage
 }
 
 void Programm::ZeigeHilfe() { ZeigeHilfeInhalt(HilfedateiFuer(platform::Textsprache(), ablage_), &Mainform); }
+
+void Programm::ZeigeFortschritt() {
+    for (int L = 1; L <= AnzahlLayouts; ++L) Mainform.Marken->SetzeGeloest(L, Fortschritt.Buch().Geloest(L));
+    Mainform.Fortsetzen->setEnabled(Fortschritt.Fortsetzbar());
+}
+
+void Programm::Gezogen() {
+    Fortschritt.Gezogen(Mainform.Spiel());
+    ZeigeFortschritt();
+}
+
+void Programm::SpielBeendet() {
+    Fortschritt.Beendet(Mainform.Spiel());
+    ZeigeFortschritt();
+}
+
+void Programm::NeuesSpielBegonnen() {
+    Fortschritt.NeuesSpiel();
+    ZeigeFortschritt();
+    // The first new game follows the first layout dialog: the window stands
+    // where the player sees it.
+    Fortschritt.MeldeBuchzustand();
+}
+
+void Programm::ZeigeStatistik() {
+    StatistikForm.ZeigeStatistik(Mainform.Aussenrahmen().topLeft());
+    ZeigeFortschritt();
+}
+
+void Programm::SetzeFort() {
+    const std::optional<Spielstand> spiel = Fortschritt.Fortsetzen();
+    ZeigeFortschritt();
+    if (!spiel) return;
+    const bool anderesLayout = spiel->Spielform != Mainform.Spiel().Spielform;
+    Mainform.UebernimmSpiel(*spiel);
+    Auswahl.SetzeRahmen(spiel->Spielform);
+    if (anderesLayout && Mainform.SoundKarte() && Mainform.SoundAn->isChecked()) {
+        MusikStop();
+        MusikStart();
+    }
+}
 
 }  // namespace pernola

@@ -8,19 +8,23 @@
 class QApplication;
 
 #include "beste.h"
+#include "fortschritt.h"
 #include "infoboxdlg.h"
 #include "main.h"
 #include "medienspieler.h"
 #include "spielform.h"
 #include "sprache.h"
+#include "statistik.h"
 
 namespace pernola {
 
 inline constexpr char Programmname[] = "Pernola";
+// The organisation the settings the game keeps (QSettings) are filed under.
+inline constexpr char Organisationsname[] = "Pernola";
 // The version from the build: the project's version number.
 inline constexpr char Programmversion[] = PERNOLA_VERSION;
 
-// The application's settings, before the first window: name, version, the
+// The application's settings, before the first window: name, organisation, version, the
 // desktop file name (which ties the window to its icon and menu entry), the
 // window icon, and the language of the texts: the game's own and, in German,
 // Qt's (context menus, standard buttons, "Strg" in the menus' keys), which
@@ -45,6 +49,9 @@ public:
     TAuswahl Auswahl;
     TInfoBoxDlg InfoBoxDlg;
     platform::Medienspieler MediaPlayer;
+    // The record of play and the unfinished game, beside the high-score file.
+    pernola::Fortschritt Fortschritt;
+    TStatistikForm StatistikForm;
 
     void Effekt(const QString& datei) override;
     void FreiesSpielAuswerten() override;
@@ -53,10 +60,18 @@ public:
     void MusikStop() override;
     void ZeigeInfo() override;
     void ZeigeHilfe() override;
+    void Gezogen() override;
+    void SpielBeendet() override;
+    void NeuesSpielBegonnen() override;
+    void ZeigeStatistik() override;
+    void SetzeFort() override;
 
 private:
     // A failed music start: the message, and the music switched off.
     void MeldeMusikfehler(const QString& datei, platform::Musikfehler grund);
+    // The marks of the solved tasks and "Letztes Spiel fortsetzen" as the
+    // record and the saved game stand.
+    void ZeigeFortschritt();
 
     platform::Ablage ablage_;
 };

@@ -32,17 +32,6 @@ int NachbarBild(int L, int taste) {
 
 }  // namespace
 
-QString Layoutname(int spielform) {
-    static const char* const namen[] = {"", QT_TRANSLATE_NOOP("pernola::TAuswahl", "Kreuz"),
-                                        QT_TRANSLATE_NOOP("pernola::TAuswahl", "Achteck"),
-                                        QT_TRANSLATE_NOOP("pernola::TAuswahl", "Quadrat ohne Ecken"),
-                                        QT_TRANSLATE_NOOP("pernola::TAuswahl", "Quadrat")};
-    if (spielform < 1 || spielform > AnzahlLayouts) return {};
-    return TAuswahl::tr("%1 mit %2 Löchern")
-        .arg(TAuswahl::tr(namen[spielform]))
-        .arg(Lochzahl[spielform - 1]);
-}
-
 TAuswahl::TAuswahl(TMainform& mainform) : QDialog(&mainform), mainform_(mainform) {
     setObjectName("Auswahl");
     setWindowTitle(tr("Spielfeldlayout wählen"));
@@ -70,7 +59,11 @@ TAuswahl::TAuswahl(TMainform& mainform) : QDialog(&mainform), mainform_(mainform
     OKButton->setGeometry(115, 263, 100, 25);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    // OK keeps the focus, so Enter closes; the arrows go to the pictures.
+    // The pictures take the keyboard: the arrows move the frame, and Enter,
+    // which they leave alone, presses the default button. With the keyboard
+    // on OK the arrows still go to the pictures.
+    BildPanel->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(BildPanel, OKButton);
     OKButton->installEventFilter(this);
 
     Teilzugang bilder;
@@ -81,6 +74,13 @@ TAuswahl::TAuswahl(TMainform& mainform) : QDialog(&mainform), mainform_(mainform
     bilder.aktiv = [this] { return mainform_.Spiel().Spielform - 1; };
     bilder.gewaehlt = [this](int i) { return i == mainform_.Spiel().Spielform - 1; };
     SetzeTeilzugang(BildPanel, std::move(bilder));
+}
+
+void TAuswahl::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    // One focused object, the picture the frame marks: screen readers read
+    // it, and the arrows start from it.
+    BildPanel->setFocus(Qt::OtherFocusReason);
 }
 
 bool TAuswahl::eventFilter(QObject* objekt, QEvent* ereignis) {
@@ -98,15 +98,20 @@ bool TAuswahl::Pfeiltaste(const QKeyEvent& ereignis) {
     const int L = mainform_.Spiel().Spielform;
     const int ziel = NachbarBild(L, ereignis.key());
     if (ziel == 0) return false;
-    if (ziel != L) {
-        BildClick(ziel);
+    if (ziel != L) BildClick(ziel);
+    // The keyboard goes to the pictures (which report their part when they
+    // take it), or stays there and moves to the new one.
+    if (!BildPanel->hasFocus())
+        BildPanel->setFocus(Qt::OtherFocusReason);
+    else if (ziel != L)
         MeldeTeilfokus(BildPanel, ziel - 1);
-    }
     return true;
 }
 
+void TAuswahl::SetzeRahmen(int spielform) { Brettform->move(Bildort[spielform] - QPoint(1, 1)); }
+
 void TAuswahl::BildClick(int spielform) {
-    Brettform->move(Bildort[spielform] - QPoint(1, 1));
+    SetzeRahmen(spielform);
     mainform_.Spiel().Spielform = static_cast<std::uint8_t>(spielform);
     ShowAufgaben();
 }

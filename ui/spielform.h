@@ -15,9 +15,6 @@ namespace pernola {
 
 class TMainform;
 
-// What a layout is called in texts: "Kreuz mit 33 Löchern", ...
-QString Layoutname(int spielform);
-
 class TAuswahl : public QDialog {
     Q_OBJECT
 public:
@@ -32,12 +29,17 @@ public:
     // board, the layout's strip and pegs shown.
     void ShowAufgaben();
 
+    // Puts the frame around the picture of a layout, as the next opening
+    // should show it, without any other change.
+    void SetzeRahmen(int spielform);
+
     Panel* BildPanel = nullptr;
     std::array<Bildfeld*, 5> Bild{};  // Bild[1] .. Bild[4]
     Rahmenform* Brettform = nullptr;
     QPushButton* OKButton = nullptr;
 
 protected:
+    void showEvent(QShowEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 

@@ -36,8 +36,6 @@ std::optional<Richtung> Pfeil(int taste) {
     }
 }
 
-QString Steine(int n) { return n == 1 ? TMainform::tr("1 Stein") : TMainform::tr("%1 Steine").arg(n); }
-
 QString Lochname(int c, std::uint8_t zustand) {
     const QString wie = zustand == Gewaehlter ? TMainform::tr("ausgewählt")
                         : zustand == Leer     ? TMainform::tr("leer")
@@ -62,18 +60,31 @@ void TMainform::BaueTastatur() {
     Spielfeld->setFocus();
     cursorfeld_ = Mittelfeld(spiel_.Spielform);
 
+    // The holes, then the hint's ring, in the tree while a hint stands.
     Teilzugang brett;
     brett.name = [this] {
         const int n = std::popcount(AlsBitbrett(spiel_.Spielform, spiel_.Brett));
-        return tr("Spielfeld %1, %2").arg(Layoutname(spiel_.Spielform), Steine(n));
+        return tr("Spielfeld %1, %2").arg(Layoutname(spiel_.Spielform), Steinzahl(n));
     };
-    brett.anzahl = [this] { return Loecher(spiel_); };
-    brett.teilname = [this](int i) { return Lochname(i + 1, spiel_.Brett[i + 1]); };
+    brett.anzahl = [this] { return Loecher(spiel_) + 1; };
+    brett.teilname = [this](int i) {
+        if (i < Loecher(spiel_)) return Lochname(i + 1, spiel_.Brett[i + 1]);
+        const std::uint8_t c = Tippziel();
+        if (c == 0) return tr("Tippmarke");
+        return spiel_.Brett[c] == Leer ? tr("Tippmarke: Sprungziel Loch %1").arg(c)
+                                        : tr("Tippmarke: zuerst den Stein auf Loch %1 nehmen").arg(c);
+    };
     brett.teilbeschreibung = [this](int i) {
+        if (i >= Loecher(spiel_)) return QString();
         const Rasterplatz p = PlatzVon(spiel_.Spielform, i + 1);
         return tr("Reihe %1, Spalte %2").arg(p.zeile + 1).arg(p.spalte + 1);
     };
-    brett.teilrechteck = [this](int i) { return Cursorumriss(static_cast<std::uint8_t>(i + 1)); };
+    brett.teilrechteck = [this](int i) {
+        if (i >= Loecher(spiel_)) return Tippring().toAlignedRect();
+        return Cursorumriss(static_cast<std::uint8_t>(i + 1));
+    };
+    brett.rolleVon = [this](int i) { return i < Loecher(spiel_) ? QAccessible::ListItem : QAccessible::Graphic; };
+    brett.sichtbar = [this](int i) { return i < Loecher(spiel_) || Tippziel() != 0; };
     brett.aktiv = [this] { return CursorSichtbar() ? cursorfeld_ - 1 : -1; };
     SetzeTeilzugang(Spielfeld, std::move(brett));
 
@@ -87,7 +98,9 @@ void TMainform::BaueTastatur() {
         if (i == 0) return tr("Neues Spiel, das erste Loch wählen Sie selbst");
         if (i == 1) return tr("Neues Spiel, ein zufällig gewähltes Loch ist leer");
         if (i == ZurueckKnopf) return tr("Nimmt den letzten Sprung zurück");
-        return tr("Neues Spiel, %1 auf dem Brett").arg(Steine(Aufgabensteine(spiel_.Spielform, i - 1)));
+        const QString text =
+            tr("Neues Spiel, %1 auf dem Brett").arg(Steinzahl(Aufgabensteine(spiel_.Spielform, i - 1)));
+        return Marken->Geloest(i - 1) ? text + tr(", schon gelöst") : text;
     };
     leiste.teilrechteck = [](int i) {
         const int breite = i == ZurueckKnopf ? LeistenBreite - ZurueckX : Knopfbreite;
@@ -135,10 +148,8 @@ void TMainform::ZeigeCursor(bool an) {
 }
 
 void TMainform::SpielfeldFokus(bool hat, Qt::FocusReason grund) {
-    if (hat && (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason)) {
-        tastatur_ = true;
-        MeldeTeilfokus(Spielfeld, cursorfeld_ - 1);
-    }
+    // The hole under the cursor is reported focused after the board itself.
+    if (hat && (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason)) tastatur_ = true;
     if (tastatur_) Spielfeld->update();
 }
 
@@ -182,6 +193,10 @@ bool TMainform::AuswahlKeyDown(const QKeyEvent& e) {
     if (!e.isAutoRepeat()) AuswahlMouseDown(Qt::LeftButton, KnopfAnfang(knopf), 0);
     return true;
 }
+
+void TMainform::Sage(const QString& text) { SageAn(this, text); }
+
+void TMainform::MeldeTippring() { MeldeTeilaenderung(Spielfeld, Loecher(spiel_)); }
 
 void TMainform::SetzeLeistenknopf(int knopf) {
     leistenknopf_ = knopf;

@@ -11,15 +11,44 @@
 
 namespace pernola {
 
-Meldungsfenster::Meldungsfenster(const QString& text, Meldungsart art, QWidget* parent) : QDialog(parent) {
+Meldungsfenster::Meldungsfenster(const QString& text, Meldungsart art, QWidget* parent)
+    : Meldungsfenster(text, art == Meldungsart::Fehler ? tr("Fehler") : tr("Information"),
+                      art == Meldungsart::Fehler ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxInformation,
+                      parent) {
+    auto* ok = new QPushButton(tr("OK"), this);
+    ok->setObjectName("OK");
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    knoepfe_->addWidget(ok);
+}
+
+Meldungsfenster::Meldungsfenster(const QString& text, const QString& ja, QWidget* parent)
+    : Meldungsfenster(text, tr("Frage"), QStyle::SP_MessageBoxQuestion, parent) {
+    auto* jaKnopf = new QPushButton(ja, this);
+    jaKnopf->setObjectName("Ja");
+    jaKnopf->setAutoDefault(false);
+    connect(jaKnopf, &QPushButton::clicked, this, &QDialog::accept);
+    auto* nein = new QPushButton(tr("Abbrechen"), this);
+    nein->setObjectName("Abbrechen");
+    nein->setDefault(true);
+    nein->setAutoDefault(true);
+    connect(nein, &QPushButton::clicked, this, &QDialog::reject);
+    knoepfe_->addWidget(jaKnopf);
+    knoepfe_->addWidget(nein);
+    nein->setFocus();
+}
+
+Meldungsfenster::Meldungsfenster(const QString& text, const QString& titel, QStyle::StandardPixmap standard,
+                                 QWidget* parent)
+    : QDialog(parent) {
     setObjectName("Meldung");
-    setWindowTitle(art == Meldungsart::Fehler ? tr("Fehler") : tr("Information"));
+    setWindowTitle(titel);
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* symbol = new QLabel(this);
     symbol->setObjectName("Symbol");
-    const auto standard = art == Meldungsart::Fehler ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxInformation;
     const int seite = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     symbol->setPixmap(style()->standardIcon(standard, nullptr, this).pixmap(seite, seite));
     symbol->setAlignment(Qt::AlignTop);
@@ -41,11 +70,7 @@ Meldungsfenster::Meldungsfenster(const QString& text, Meldungsart art, QWidget* 
         text_->setFixedWidth(grenze);
     }
 
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName("OK");
-    ok->setDefault(true);
-    ok->setAutoDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    knoepfe_ = new QHBoxLayout;
 
     auto* oben = new QHBoxLayout;
     oben->setSpacing(16);
@@ -55,7 +80,8 @@ Meldungsfenster::Meldungsfenster(const QString& text, Meldungsart art, QWidget* 
     spalte->setSizeConstraint(QLayout::SetFixedSize);
     spalte->addLayout(oben);
     spalte->addSpacing(8);
-    spalte->addWidget(ok, 0, Qt::AlignHCenter);
+    spalte->addLayout(knoepfe_);
+    knoepfe_->setAlignment(Qt::AlignHCenter);
 }
 
 QString Meldungsfenster::Text() const { return text_->text(); }
@@ -87,6 +113,12 @@ void ZeigeMeldung(const QString& text, Meldungsart art, int x, int y) {
     Meldungsfenster box(text, art, QApplication::activeWindow());
     box.Platziere(x, y);
     box.exec();
+}
+
+bool Rueckfrage(const QString& text, const QString& ja, int x, int y) {
+    Meldungsfenster box(text, ja, QApplication::activeWindow());
+    box.Platziere(x, y);
+    return box.exec() == QDialog::Accepted;
 }
 
 }  // namespace pernola

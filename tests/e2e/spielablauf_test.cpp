@@ -2,6 +2,7 @@
 // clicks and keys through xdotool, screenshots compared with the board, the
 // mode strip and the windows the player should see, and the data file read
 // back byte by byte.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,13 +89,23 @@ protected:
 
     // Starts an X server and the game on it, and waits for the main window
     // and the layout dialog of the first start.
-    void Starte(const QStringList& umgebung = {"SDL_AUDIODRIVER=dummy"}, bool mitFenstermanager = true) {
-        x_ = std::make_unique<XServer>(mitFenstermanager);
+    void Starte(const QStringList& umgebung = {"SDL_AUDIODRIVER=dummy"}, bool mitFenstermanager = true,
+                bool mitSitzungsbus = true, const QString& ordner = {}) {
+        x_ = std::make_unique<XServer>(mitFenstermanager, mitSitzungsbus);
         ASSERT_TRUE(x_->Laeuft()) << x_->Fehler().toStdString();
         QProcessEnvironment u = x_->Umgebung();
         for (const QString& eintrag : umgebung) u.insert(eintrag.section('=', 0, 0), eintrag.section('=', 1));
+        umgebung_ = u;
         schirm_ = std::make_unique<Bildschirm>(u);
-        spiel_ = std::make_unique<Spielprozess>(u);
+        ASSERT_NO_FATAL_FAILURE(StarteSpiel(ordner));
+    }
+
+    // Starts the game (again) on the running X server, in a fresh working
+    // directory or in `ordner`, and waits for the main window and the
+    // layout dialog of its start.
+    void StarteSpiel(const QString& ordner = {}) {
+        spiel_.reset();
+        spiel_ = std::make_unique<Spielprozess>(umgebung_, ordner);
         ASSERT_TRUE(spiel_->Gestartet()) << "the game does not start: " << PERNOLA_PROGRAMM;
 
         const auto haupt = schirm_->WarteAuf("^Pernola$", StartGeduld, ClientBreite);
@@ -223,6 +234,7 @@ protected:
     QImage Ausschnitt(const QRect& r) { return schirm_->Aufnahme().copy(r); }
 
     QString name_;
+    QProcessEnvironment umgebung_;
     std::unique_ptr<XServer> x_;
     std::unique_ptr<Bildschirm> schirm_;
     std::unique_ptr<Spielprozess> spiel_;
@@ -507,6 +519,24 @@ TEST_F(Spielablauf, InfoUndHilfeOeffnenUndSchliessenDannBeenden) {
     EXPECT_TRUE(spiel_->EndetSauber(Geduld)) << "Spiel / Beenden: " << spiel_->Beschreibung().toStdString();
 }
 
+// A desktop without a session bus, where the D-Bus users in the game (Qt,
+// SDL) find none: the game plays and ends cleanly. In the sanitizer build
+// this also checks that it leaks nothing there.
+TEST_F(Spielablauf, OhneSitzungsbusSpielbarUndSauberBeendet) {
+    ASSERT_NO_FATAL_FAILURE(Starte({"SDL_AUDIODRIVER=dummy"}, true, false));
+    schirm_->Tasten(dialog_, {"Return"});
+    ASSERT_TRUE(schirm_->WarteBisWeg("^Spielfeldlayout")) << "Enter does not close the layout dialog";
+    Brett b = VollesBrett(1);
+    KlickeFelder(1, {17});
+    b[17] = 0;
+    ASSERT_NO_FATAL_FAILURE(Spiele(1, b, {{5, 17}}));
+    EXPECT_TRUE(PruefeBrett(1, b, {}, "after the first jump"));
+
+    beendet_ = true;
+    schirm_->Tasten(haupt_, {"alt+s", "b"});
+    EXPECT_TRUE(spiel_->EndetSauber(Geduld)) << "Spiel / Beenden: " << spiel_->Beschreibung().toStdString();
+}
+
 // The outer frame stands at the centre of the screen, with a window manager
 // framing it and without one, and the first layout dialog lies over it.
 TEST_F(Spielablauf, DasFensterStehtMitUndOhneFenstermanagerInDerMitte) {
@@ -689,6 +719,97 @@ TEST_F(Spielablauf, AufgabeNurMitTippsGeloest) {
     ASSERT_TRUE(schirm_->WarteBisWeg("^Information"));
     const QImage bild = schirm_->Aufnahme();
     EXPECT_EQ(Tippmarken(bild, BrettUrsprung()), 0);
+}
+
+// Columns of the mode strip with the green mark of a solved task in the
+// panel's two rows below the strip and its frame.
+std::vector<int> Markenspalten(const QImage& bild, QPoint panel) {
+    std::vector<int> spalten;
+    for (int x = 0; x < 324; ++x) {
+        bool gruen = false;
+        for (int y : {30, 31}) {
+            const QRgb p = bild.pixel(panel + QPoint(5 + x, y));
+            gruen = gruen || (qGreen(p) > 200 && qRed(p) < 60 && qBlue(p) < 60);
+        }
+        if (gruen) spalten.push_back(x);
+    }
+    return spalten;
+}
+
+// Across restarts in one folder: a solved task is marked on the strip when
+// the game starts again; a game of three jumps, ended with Spiel / Beenden,
+// comes back through Spiel / Letztes Spiel fortsetzen with its board and its
+// seconds, the clock standing until the next move.
+TEST_F(Spielablauf, GeloesteAufgabeUndLetztesSpielNachDemNeustart) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    ASSERT_NO_FATAL_FAILURE(Starte({"SDL_AUDIODRIVER=dummy"}, true, true, ordner.path()));
+    const auto neustart = [&] {
+        schirm_->Tasten(haupt_, {"ctrl+q"});
+        ASSERT_TRUE(spiel_->EndetSauber(Geduld)) << "Beenden: " << spiel_->Beschreibung().toStdString();
+        ASSERT_NO_FATAL_FAILURE(StarteSpiel(ordner.path()));
+        schirm_->Tasten(dialog_, {"Return"});
+        ASSERT_TRUE(schirm_->WarteBisWeg("^Spielfeldlayout")) << "Enter does not close the layout dialog";
+    };
+    schirm_->Tasten(dialog_, {"Return"});
+    ASSERT_TRUE(schirm_->WarteBisWeg("^Spielfeldlayout"));
+
+    KlickeLeiste(LeisteAufgabe(1));
+    Brett b = Aufgabenbrett(1, 1);
+    ASSERT_TRUE(PruefeBrett(1, b, {}, "at the start of task 1"));
+    ASSERT_NO_FATAL_FAILURE(Spiele(1, b, Aufgabe1Loesung));
+    ASSERT_NO_FATAL_FAILURE(PruefeMeldung(1, b, {170, 200}, "the solved task"));
+
+    ASSERT_NO_FATAL_FAILURE(neustart());
+    b = VollesBrett(1);
+    ASSERT_TRUE(PruefeBrett(1, b, {}, "after the restart"));
+    std::vector<int> unterAufgabe1;
+    for (int x = 54 + 2; x < 54 + 22; ++x) unterAufgabe1.push_back(x);
+    EXPECT_EQ(Markenspalten(schirm_->Aufnahme(), Leistenpanel()), unterAufgabe1) << "task 1 is not marked";
+    EXPECT_TRUE(PruefeLeiste(1, RahmenLinksFrei, "with the mark below it"));
+
+    KlickeFelder(1, {17});
+    b[17] = 0;
+    ASSERT_TRUE(PruefeBrett(1, b, {}, "after the first removal"));
+    ASSERT_NO_FATAL_FAILURE(Spiele(1, b, {{5, 17}, {12, 10}, {3, 11}}));
+    // Ended right after a tick of the clock: the seconds shown by the
+    // screenshot that saw the tick are those kept, as long as the game saved
+    // them within a second of the screenshot before, which did not see it.
+    const QImage vorDemTakt = Ausschnitt(SekundenFeld());
+    QImage sekunden;
+    qint64 vorDemLetzten = 0, davor = QDateTime::currentMSecsSinceEpoch();
+    ASSERT_TRUE(WarteBis(
+        [&] {
+            vorDemLetzten = davor;
+            davor = QDateTime::currentMSecsSinceEpoch();
+            return (sekunden = Ausschnitt(SekundenFeld())) != vorDemTakt;
+        },
+        3000, 10))
+        << "the clock stands";
+    schirm_->Tasten(haupt_, {"ctrl+q"});
+    ASSERT_TRUE(spiel_->EndetSauber(Geduld)) << "Beenden: " << spiel_->Beschreibung().toStdString();
+    const qint64 gespeichert = QFileInfo(spiel_->Datei("Pernola-Spielstand.json")).lastModified().toMSecsSinceEpoch();
+    const bool ohneTakt = gespeichert - vorDemLetzten < 1000;
+
+    ASSERT_NO_FATAL_FAILURE(StarteSpiel(ordner.path()));
+    const QImage null = Ausschnitt(SekundenFeld());
+    schirm_->Tasten(dialog_, {"Return"});
+    ASSERT_TRUE(schirm_->WarteBisWeg("^Spielfeldlayout")) << "Enter does not close the layout dialog";
+    ASSERT_TRUE(PruefeBrett(1, VollesBrett(1), {}, "after the second restart, before resuming"));
+    schirm_->Tasten(haupt_, {"alt+s", "f"});
+    EXPECT_TRUE(PruefeBrett(1, b, {}, "after Letztes Spiel fortsetzen"));
+    EXPECT_TRUE(WarteBis([&] { return Ausschnitt(SekundenFeld()) != null; }, Geduld))
+        << "the clock shows no seconds";
+    const QImage zurueck = Ausschnitt(SekundenFeld());
+    if (ohneTakt) {
+        EXPECT_TRUE(zurueck == sekunden) << "the clock does not show the seconds of the game";
+    } else {
+        std::cerr << "the game was saved " << gespeichert - vorDemLetzten
+                  << " ms after the last screenshot before the tick: its seconds are not known here\n";
+    }
+    QThread::msleep(1300);
+    EXPECT_TRUE(Ausschnitt(SekundenFeld()) == zurueck) << "the clock runs before the next move";
+    EXPECT_FALSE(QFileInfo::exists(spiel_->Datei("PERNOLA.DAT"))) << "a task or an unfinished game is no high score";
 }
 
 }  // namespace

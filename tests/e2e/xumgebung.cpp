@@ -4,11 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+
+#include <unistd.h>
+
+#include "kindprozess.h"
+
 namespace e2e {
 
 QByteArray Rufe(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung, bool* ok,
                 int hoechstens) {
     QProcess p;
+    pernola::test::StirbtMitDemTest(p);
     p.setProcessEnvironment(umgebung);
     p.start(programm, argumente);
     bool gut = p.waitForStarted(hoechstens) && p.waitForFinished(hoechstens);
@@ -21,7 +28,8 @@ QByteArray Rufe(const QString& programm, const QStringList& argumente, const QPr
     return p.readAllStandardOutput();
 }
 
-XServer::XServer(bool mitFenstermanager) {
+XServer::XServer(bool mitFenstermanager, bool mitSitzungsbus) {
+    for (QProcess* p : {&prozess_, &fenstermanager_, &sitzungsbus_}) pernola::test::StirbtMitDemTest(*p);
     // With -displayfd the server takes the first free display number itself
     // and writes it to our standard output once it accepts connections.
     prozess_.setProcessChannelMode(QProcess::SeparateChannels);
@@ -62,7 +70,7 @@ XServer::XServer(bool mitFenstermanager) {
     // keys instead of through keys that xdotool remaps while it types.
     Rufe("setxkbmap", {"-display", anzeige_, "de"}, Umgebung());
     if (mitFenstermanager && !StarteFenstermanager()) anzeige_.clear();
-    StarteSitzungsbus();
+    if (mitSitzungsbus) StarteSitzungsbus();
 }
 
 void XServer::StarteSitzungsbus() {
@@ -127,7 +135,13 @@ QProcessEnvironment XServer::Umgebung() const {
     u.remove("WAYLAND_DISPLAY");
     u.remove("XAUTHORITY");
     u.remove("DBUS_SESSION_BUS_ADDRESS");
-    if (!busadresse_.isEmpty()) u.insert("DBUS_SESSION_BUS_ADDRESS", busadresse_);
+    if (!busadresse_.isEmpty()) {
+        u.insert("DBUS_SESSION_BUS_ADDRESS", busadresse_);
+    } else {
+        // Nor the bus that libdbus looks for by default, in the user's
+        // runtime folder.
+        u.remove("XDG_RUNTIME_DIR");
+    }
     // The game in German, as the tests expect it, whatever the languages of
     // the machine: the C locale and nothing that chooses another language.
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "PERNOLA_LANGUAGE"}) u.remove(name);
@@ -234,27 +248,29 @@ void Bildschirm::Tippe(const Fenster& fenster, const QString& text) const {
     Xdotool({"type", "--delay", "40", text});
 }
 
-Spielprozess::Spielprozess(const QProcessEnvironment& umgebung) {
+Spielprozess::Spielprozess(const QProcessEnvironment& umgebung, const QString& ordner)
+    : ordner_(ordner.isEmpty() ? verzeichnis_.path() : ordner) {
     const QString quellen = QStringLiteral(PERNOLA_QUELLEN);
-    for (const QString& ordner : {quellen + "/assets/sound", quellen + "/assets/help"})
-        for (const QFileInfo& datei : QDir(ordner).entryInfoList(QDir::Files))
-            QFile::copy(datei.absoluteFilePath(), verzeichnis_.filePath(datei.fileName()));
+    for (const QString& quelle : {quellen + "/assets/sound", quellen + "/assets/help"})
+        for (const QFileInfo& datei : QDir(quelle).entryInfoList(QDir::Files))
+            QFile::copy(datei.absoluteFilePath(), Datei(datei.fileName()));
 
     QProcessEnvironment u = umgebung;
     u.insert("QT_QPA_PLATFORM", "xcb");
+    pernola::test::StirbtMitDemTest(prozess_);
     prozess_.setProcessEnvironment(u);
-    prozess_.setWorkingDirectory(verzeichnis_.path());
+    prozess_.setWorkingDirectory(ordner_);
     // Into a file, so a talkative game never waits on a full pipe.
     prozess_.setProcessChannelMode(QProcess::MergedChannels);
-    prozess_.setStandardOutputFile(verzeichnis_.filePath("ausgabe.txt"));
+    prozess_.setStandardOutputFile(Datei("ausgabe.txt"));
     prozess_.start(QStringLiteral(PERNOLA_PROGRAMM), {});
-    gestartet_ = verzeichnis_.isValid() && prozess_.waitForStarted(10000);
+    gestartet_ = QDir(ordner_).exists() && prozess_.waitForStarted(10000);
 }
 
 Spielprozess::~Spielprozess() {
     if (prozess_.state() == QProcess::NotRunning) return;
-    // The game keeps nothing to save at its end, and SDL's audio takes over
-    // SIGTERM, so it is stopped for good at once.
+    // A case that needs what the game keeps at its end quits it through the
+    // menu; SDL's audio takes over SIGTERM, so it is stopped for good at once.
     prozess_.kill();
     prozess_.waitForFinished(5000);
 }
@@ -271,10 +287,28 @@ QString Spielprozess::Beschreibung() const {
                        : QString("ended with exit code %1 (%2)")
                              .arg(p.exitCode())
                              .arg(p.exitStatus() == QProcess::NormalExit ? "normal exit" : "crashed");
-    QFile datei(verzeichnis_.filePath("ausgabe.txt"));
+    QFile datei(Datei("ausgabe.txt"));
     const QByteArray ausgabe = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
     if (!ausgabe.isEmpty()) text += "; output:\n" + QString::fromLocal8Bit(ausgabe);
     return text;
+}
+
+int Stellvertreter() {
+    XServer x;
+    if (!x.Laeuft()) {
+        std::fprintf(stderr, "%s\n", qPrintable(x.Fehler()));
+        return 1;
+    }
+    QProcessEnvironment u = x.Umgebung();
+    u.insert("SDL_AUDIODRIVER", "dummy");
+    Spielprozess spiel(u);
+    if (!spiel.Gestartet() || !Bildschirm(u).WarteAuf("^Spielfeldlayout", 30000)) {
+        std::fprintf(stderr, "the game does not start: %s\n", qPrintable(spiel.Beschreibung()));
+        return 1;
+    }
+    std::puts("bereit");
+    std::fflush(stdout);
+    for (;;) ::pause();
 }
 
 }  // namespace e2e

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
@@ -38,12 +39,12 @@ QByteArray Rufe(const QString& programm, const QStringList& argumente, const QPr
                 bool* ok = nullptr, int hoechstens = 15000);
 
 // An X server of its own on a display number the server picks, with a
-// window manager (openbox, as players have one) unless asked for none, and a
-// D-Bus session bus, as a desktop has; all are stopped again by the
+// window manager (openbox, as players have one) and a D-Bus session bus, as a
+// desktop has, unless asked for none; all are stopped again by the
 // destructor.
 class XServer {
 public:
-    explicit XServer(bool mitFenstermanager = true);
+    explicit XServer(bool mitFenstermanager = true, bool mitSitzungsbus = true);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -104,10 +105,11 @@ private:
 };
 
 // The game binary started in a fresh working directory that holds the sound
-// and help files, on a given X display.
+// and help files, on a given X display; or in a given folder, which keeps
+// what an earlier run left there.
 class Spielprozess {
 public:
-    Spielprozess(const QProcessEnvironment& umgebung);
+    explicit Spielprozess(const QProcessEnvironment& umgebung, const QString& ordner = {});
     ~Spielprozess();
 
     bool Gestartet() const { return gestartet_; }
@@ -115,13 +117,22 @@ public:
     // Waits for the game to end by itself; true when it exited normally with 0.
     bool EndetSauber(int hoechstens);
     QString Beschreibung() const;  // how it ended, and what it printed
-    QString Datei(const QString& name) const { return verzeichnis_.filePath(name); }
+    QString Datei(const QString& name) const { return QDir(ordner_).filePath(name); }
     qint64 Pid() const { return prozess_.processId(); }
 
 private:
     QTemporaryDir verzeichnis_;
+    QString ordner_;  // the working directory
     QProcess prozess_;
     bool gestartet_ = false;
 };
+
+// Stands in for a test binary that dies midway, for the test that checks
+// that nothing it started outlives it: starts what an end-to-end case starts
+// (an X server with window manager and session bus, the game on it), prints
+// "bereit" once the game shows its first dialog, and waits to be killed.
+// main() runs it when given Stellvertretung as its only argument.
+inline constexpr char Stellvertretung[] = "--stellvertreter";
+int Stellvertreter();
 
 }  // namespace e2e

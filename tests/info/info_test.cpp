@@ -111,6 +111,7 @@ private slots:
     void HilfePlatzRechnet();
     void HilfeNebenDemHauptfenster();
     void HilfeBleibtBeiModalemDialogBedienbar();
+    void HilfeSchliesstMitEscape();
 
 private:
     void WechsleInTempOrdner(QTemporaryDir& ordner);
@@ -564,6 +565,23 @@ void InfoTest::HilfeBleibtBeiModalemDialogBedienbar() {
     klickeHaupt();
     QCOMPARE(hauptGeklickt, 1);
     fenster->close();
+}
+
+// Escape closes the help window wherever its keyboard is, as it closes the
+// game's boxes; with a modifier it does nothing.
+void InfoTest::HilfeSchliesstMitEscape() {
+    Hilfefenster* fenster = ZeigeHilfeInhalt(PERNOLA_HILFEDOKUMENT, nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(fenster));
+    for (QWidget* ziel : {static_cast<QWidget*>(fenster->Text), fenster->findChild<QWidget*>("Inhalt")}) {
+        QVERIFY(ziel != nullptr);
+        ZeigeHilfeInhalt(PERNOLA_HILFEDOKUMENT, nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        ziel->setFocus();
+        QTest::keyClick(ziel, Qt::Key_Escape, Qt::ShiftModifier);
+        QVERIFY(fenster->isVisible());
+        QTest::keyClick(ziel, Qt::Key_Escape);
+        QVERIFY2(!fenster->isVisible(), qPrintable(ziel->objectName()));
+    }
 }
 
 QTEST_MAIN(InfoTest)

@@ -7,9 +7,12 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <memory>
 
+#include "ablage.h"
 #include "programm.h"
 
 namespace pernola {
@@ -22,6 +25,20 @@ TEST(Anwendung, NameVersionDesktopDateiUndSymbol) {
     EXPECT_EQ(QGuiApplication::desktopFileName(), PERNOLA_ANWENDUNGS_ID);
     const QList<QSize> groessen = QApplication::windowIcon().availableSizes();
     for (int n : {16, 22, 24, 32, 48, 64, 128}) EXPECT_TRUE(groessen.contains(QSize(n, n))) << n << " px";
+}
+
+// Settings are filed under the organisation and the application; the folder
+// of the high-score file stays where it was before there was an organisation.
+TEST(Anwendung, EinstellungenUndBenutzerordner) {
+    EXPECT_EQ(QApplication::organizationName(), "Pernola");
+    const QSettings einstellungen;
+    EXPECT_EQ(einstellungen.status(), QSettings::NoError);
+    EXPECT_TRUE(einstellungen.fileName().endsWith("/Pernola/Pernola.conf")) << einstellungen.fileName().toStdString();
+#ifdef Q_OS_LINUX
+    EXPECT_EQ(platform::Benutzerordner(),
+              QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Pernola");
+#endif
+    EXPECT_EQ(QApplication::organizationName(), "Pernola");
 }
 
 TEST(Anwendung, QtsEigeneTexteSindDeutsch) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "brettmodell.h"
+#include "kindprozess.h"
 #include "xumgebung.h"
 
 namespace e2e {
@@ -51,6 +52,7 @@ std::vector<std::pair<int, int>> ErsteSpruengeBisZumEnde() {
 // kHz, 16-bit stereo) from `sekunde` on, as sox measures it; -1 when sox fails.
 double Lautstaerke(const QString& datei, double sekunde) {
     QProcess sox;
+    pernola::test::StirbtMitDemTest(sox);
     sox.setProcessChannelMode(QProcess::MergedChannels);
     sox.start("sox", {"-t", "raw", "-r", "44100", "-e", "signed", "-b", "16", "-c", "2", datei, "-n", "trim",
                       QString::number(sekunde, 'f', 3), "0.5", "stat"});
@@ -119,6 +121,7 @@ TEST_P(InstalliertesSpiel, MusikHilfeUndBestenlisteAusDerInstallation) {
     u.insert("SDL_DISKAUDIOFILE", Pfad("ton.raw"));
     const Bildschirm schirm(u);
 
+    pernola::test::StirbtMitDemTest(spiel_);
     spiel_.setProcessEnvironment(u);
     spiel_.setWorkingDirectory(Pfad("arbeit"));
     spiel_.setProcessChannelMode(QProcess::MergedChannels);

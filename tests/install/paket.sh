@@ -2,7 +2,10 @@
 # Makes the Debian package from the build folder with cpack and unpacks it
 # into a root of its own (dpkg-deb -x), without installing it on this
 # machine: its control data, its dependencies as dpkg-shlibdeps computed
-# them, and its files, which must be those of an installation below /usr.
+# them, its files, which must be those of an installation below /usr as a
+# Debian game (the program in /usr/games, the manual page gzipped, a
+# changelog and a copyright file), and lintian's verdict: no error and no
+# warning.
 # Usage: paket.sh BUILD_FOLDER PACKAGE_FOLDER EXPECTED_FILE_LIST
 set -euo pipefail
 build=$1 paket=$2 liste=$3
@@ -27,11 +30,26 @@ for bibliothek in libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-mixer-2.0-0 libs
 done
 [[ ", $abhaengig" == *", timgm6mb-soundfont"* ]] || falsch "Depends lacks the SoundFont: $abhaengig"
 
+# The installation's files, with the program in /usr/games, the manual
+# page gzipped and the licence's text replaced by the copyright file.
+erwartet() {
+  sed -e 's#^/usr/bin/#/usr/games/#' -e 's#^/usr/share/man/.*$#&.gz#' -e '\#^/usr/share/doc/pernola/LICENSE$#d' "$liste"
+  printf '%s\n' /usr/share/doc/pernola/changelog.gz /usr/share/doc/pernola/copyright
+}
 dpkg-deb -x "$deb" "$paket/wurzel"
-if ! diff -u "$liste" <(cd "$paket/wurzel" && find . -type f | sed 's#^\./#/#' | LC_ALL=C sort); then
-  falsch "the package's files differ from $liste"
+if ! diff -u <(erwartet | LC_ALL=C sort) <(cd "$paket/wurzel" && find . -type f | sed 's#^\./#/#' | LC_ALL=C sort); then
+  falsch "the package's files differ from $liste, changed for Debian"
 fi
-"$paket/wurzel/usr/bin/pernola" --version >/dev/null || falsch "the packaged binary does not run"
+"$paket/wurzel/usr/games/pernola" --version >/dev/null || falsch "the packaged binary does not run"
+doc="$paket/wurzel/usr/share/doc/pernola"
+head -n1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  falsch "the copyright file is not machine-readable"
+zcat "$doc/changelog.gz" | head -n1 | grep -q "^pernola ($(feld Version)) " ||
+  falsch "the changelog does not begin with this version"
+
+# Every tag lintian shows, with its verdict; errors and warnings fail.
+lintian --display-level '>=pedantic' --fail-on error,warning "$deb" >"$paket/lintian.log" 2>&1 ||
+  falsch "lintian: $(cat "$paket/lintian.log")"
 
 [ "$fehler" = 0 ] && echo "package checked: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
 exit "$fehler"

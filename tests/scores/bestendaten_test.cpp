@@ -1,5 +1,6 @@
 // The 64-byte record, its Windows-1252 names and the data file.
 #include "bestendaten.h"
+#include "kindprozess.h"
 #include "nebenspiel.h"
 #include "testhilfe.h"
 
@@ -279,6 +280,7 @@ TEST_F(BestenDateiTest, KilledSavesLeaveAWholeListAndTheStartClearsTheirLeftover
     Schreibe(AlsBytes(erste));
     for (int runde = 0; runde < 60; ++runde) {
         QProcess schleife;
+        StirbtMitDemTest(schleife);
         schleife.start(QStringLiteral(PERNOLA_SPEICHERSCHLEIFE), {QDir::current().filePath(QString::fromLatin1(Bestendatei))});
         ASSERT_TRUE(schleife.waitForReadyRead(10000)) << "the saving loop does not start";
         QThread::usleep(QRandomGenerator::global()->bounded(3000));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bestendaten.h"
+#include "kindprozess.h"
 
 #include <QDir>
 #include <QProcess>
@@ -14,6 +15,7 @@ namespace pernola::test {
 // into the working directory's list, and waits until it has read the list;
 // it saves once it is told to go on (Los).
 inline void StarteNebenspiel(QProcess& spiel, int L, int anzahl) {
+    StirbtMitDemTest(spiel);
     spiel.start(QStringLiteral(PERNOLA_NEBENSPIEL), {QDir::current().filePath(QString::fromLatin1(Bestendatei)),
                                                      QString::number(L), QString::number(anzahl)});
     ASSERT_TRUE(spiel.waitForReadyRead(10000)) << "the second game does not start";

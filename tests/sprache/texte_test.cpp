@@ -365,7 +365,7 @@ TEST_F(Texte, AlleTexteWieVerzeichnet) {
     };
     Aufgabe(haupt, 4, 6);
     tippmeldung("Tipp bestenfalls:");
-    haupt.SetzeTippbudget(50);
+    haupt.SetzeTippgrenzen({50, 50});
     Aufgabe(haupt, 4, 6);
     tippmeldung("Tipp mindestens:");
     Aufgabe(haupt, 1, 1);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineF>
+
+#include <string>
 
 #include "cursorbild.h"
 #include "fenstertest.h"
@@ -150,6 +153,24 @@ TEST_F(DoppeltFenster, BoardStripsAndThumbnailsUseTheDoubleSizeSet) {
     EXPECT_EQ(gezeigt, fenster->Ansicht().Kopie.convertToFormat(QImage::Format_RGB32));
 }
 
+// The marks of solved tasks lie under their icons in the device pixels of
+// the screen, in the panel's two rows below the frame; the strip stays the
+// picture of its own.
+TEST_F(DoppeltFenster, MarksOfSolvedTasksAreDrawnAtTheScreensPixels) {
+    fenster->Marken->SetzeGeloest(1, 0b101);  // tasks 1 and 3
+    const QImage bild = fenster->PAuswahl->grab().toImage();
+    ASSERT_EQ(bild.size(), QSize(2 * 334, 2 * 34));
+    for (int y = 2 * 2; y < 2 * 32; ++y)
+        for (int x = 2 * 2; x < 2 * 332; ++x) {
+            const int spalte = x / 2 - 5;  // strip column
+            const bool unterAufgabe1oder3 = (spalte >= 56 && spalte < 76) || (spalte >= 104 && spalte < 124);
+            const QColor c = bild.pixelColor(x, y);
+            const bool gruen = c.green() > 200 && c.red() < 60 && c.blue() < 60;
+            ASSERT_EQ(gruen, y >= 2 * 30 && unterAufgabe1oder3) << x << "," << y;
+        }
+    EXPECT_EQ(fenster->Auswahl[1]->Bild(), ZeichneLeiste(1, 2));
+}
+
 TEST_F(DoppeltFenster, ClicksAreFoundInTheBoardsOwnPixels) {
     // A click is reported in the board's pixels whatever the screen draws.
     EXPECT_EQ(fenster->ErmittleFeld(299, 177), 1);
@@ -178,6 +199,37 @@ TEST_F(DoppeltFenster, CursorAndHintRingsSitOnTheSamePegsAsAtSingleSize) {
             EXPECT_LE((doppelt.bottomRight() - erwartet.bottomRight()).manhattanLength(), 1)
                 << "layout " << L << " cell " << c;
         }
+    }
+}
+
+// The hint's ring at double size stands on the hole of the double-size
+// background, as at single size.
+TEST_F(DoppeltFenster, TheHintRingStandsOnItsHole) {
+    {
+        test::Modalfaenger faenger;  // OK in the layout dialog of the first showing
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !faenger.Gesehen().empty(); }, 5000));
+    }
+    for (int L : {1, 3}) {
+        SCOPED_TRACE("layout " + std::to_string(L));
+        Spielstand& s = fenster->Spiel();
+        s.Spielform = static_cast<std::uint8_t>(L);
+        s.Aufgabenmodus = 1;
+        s.Aufgabe = 1;
+        fenster->ZeigeLeiste(L);
+        fenster->NeuesSpielClick();
+        fenster->TippClick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster->TippLaeuft(); }, 5000));
+        const int ziel = fenster->Tippziel();
+        ASSERT_NE(ziel, 0);
+        fenster->Spielfeld->repaint();
+        const QImage bild = fenster->Spielfeld->grab().toImage();
+        ASSERT_EQ(bild.devicePixelRatio(), 2.0);
+        const QPointF ring = test::RingImBild(bild);
+        const QPointF loch = test::LochImBild(fenster->Ansicht().Hintergrund(L), L, ziel);
+        EXPECT_LE(QLineF(ring, loch).length(), 1.5)
+            << "ring at " << ring.x() << "," << ring.y() << ", hole " << ziel << " at " << loch.x() << "," << loch.y();
     }
 }
 

@@ -122,17 +122,18 @@ TEST_F(Layoutdialog, ArrowKeysChooseThePictureAndEnterCloses) {
     fenster->Spiel().Zufallsstart = 1;
     std::vector<int> gesehen;
     Modalfaenger faenger([&](QWidget* w) {
-        // The keyboard is OK's, as the dialog opens.
-        ASSERT_EQ(w->focusWidget(), auswahl->OKButton);
+        // The keyboard is the pictures', as the dialog opens; Enter, which
+        // they leave alone, still presses OK.
+        EXPECT_EQ(w->focusWidget(), auswahl->BildPanel);
         for (const Schritt& s : schritte) {
-            QTest::keyClick(auswahl->OKButton, s.taste);
+            QTest::keyClick(w->focusWidget(), s.taste);
             EXPECT_EQ(fenster->Spiel().Spielform, s.layout) << "after key " << s.taste;
             EXPECT_EQ(auswahl->Brettform->pos(), s.rahmen);
             EXPECT_EQ(fenster->AnzSteine->text(), QString::number(Lochzahl[s.layout - 1]));
             EXPECT_TRUE(bilder->child(s.layout - 1)->state().checked);
             gesehen.push_back(fenster->Spiel().Zufallsstart);
         }
-        QTest::keyClick(auswahl->OKButton, Qt::Key_Return);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     });
     fenster->SelectSpielformClick();
     ASSERT_EQ(faenger.Gesehen().size(), 1u);
@@ -141,6 +142,48 @@ TEST_F(Layoutdialog, ArrowKeysChooseThePictureAndEnterCloses) {
     EXPECT_EQ(fenster->Spiel().Spielform, 3);
     EXPECT_EQ(fenster->Spiel().Gestartet, 0);
     EXPECT_EQ(fenster->AnzSteine->text(), "45");
+}
+
+// One object of the dialog has the keyboard for a screen reader: the
+// picture the frame marks as the dialog opens, OK after Tab, the new picture
+// after an arrow; each reported as it takes it.
+TEST_F(Layoutdialog, OneObjectHasTheFocusThePictureOrOK) {
+    test::Zugangsereignisse zugang;
+    const auto pruefe = [&](QWidget* w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QCoreApplication::processEvents();
+        QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(w);
+        QAccessibleInterface* bilder = QAccessible::queryAccessibleInterface(auswahl->BildPanel);
+        QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(auswahl->OKButton);
+        EXPECT_EQ(test::FokussierteObjekte(dialog), 1);
+        EXPECT_TRUE(bilder->child(0)->state().focused);
+        const auto* fokus = zugang.LetzterFokus();
+        ASSERT_NE(fokus, nullptr);
+        EXPECT_EQ(fokus->objekt, auswahl->BildPanel);
+        EXPECT_EQ(fokus->teil, 0);
+
+        QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(w->focusWidget(), auswahl->OKButton);
+        EXPECT_EQ(test::FokussierteObjekte(dialog), 1);
+        EXPECT_TRUE(ok->state().focused);
+
+        QTest::keyClick(auswahl->OKButton, Qt::Key_Right);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->focusWidget(), auswahl->BildPanel) << "an arrow gives the pictures the keyboard";
+        EXPECT_EQ(test::FokussierteObjekte(dialog), 1);
+        EXPECT_TRUE(bilder->child(1)->state().focused);
+        fokus = zugang.LetzterFokus();
+        ASSERT_NE(fokus, nullptr);
+        EXPECT_EQ(fokus->teil, 1);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    };
+    Modalfaenger faenger([&](QWidget* w) {
+        pruefe(w);
+        if (w->isVisible()) static_cast<QDialog*>(w)->reject();  // a failed check ends the dialog as well
+    });
+    fenster->SelectSpielformClick();
+    ASSERT_EQ(faenger.Gesehen().size(), 1u);
+    EXPECT_EQ(fenster->Spiel().Spielform, 2);
 }
 
 }  // namespace

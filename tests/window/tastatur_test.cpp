@@ -16,12 +16,14 @@
 #include <deque>
 #include <map>
 
+#include "ansage.h"
 #include "aufgaben.h"
 #include "cursor.h"
 #include "fenstertest.h"
 #include "layouts.h"
 #include "programm.h"
 #include "spieltest_hilfe.h"
+#include "zugang.h"
 
 namespace pernola {
 namespace {
@@ -452,7 +454,8 @@ TEST_F(Tastatur, ScreenReadersHearTheBoardTheHoleUnderTheCursorAndTheButtons) {
     QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(fenster->Spielfeld);
     ASSERT_NE(brett, nullptr);
     EXPECT_EQ(brett->text(QAccessible::Name), QString::fromUtf8("Spielfeld Kreuz mit 33 Löchern, 33 Steine"));
-    ASSERT_EQ(brett->childCount(), 33);
+    ASSERT_EQ(brett->childCount(), 34) << "the holes, then the hint's ring";
+    EXPECT_TRUE(brett->child(33)->state().invisible) << "no hint, no ring";
     EXPECT_EQ(brett->child(16)->text(QAccessible::Name), "Loch 17: Stein");
     EXPECT_EQ(brett->child(16)->text(QAccessible::Description), "Reihe 4, Spalte 4");
     EXPECT_EQ(brett->indexOfChild(brett->child(16)), 16);
@@ -486,6 +489,83 @@ TEST_F(Tastatur, ScreenReadersHearTheBoardTheHoleUnderTheCursorAndTheButtons) {
     EXPECT_TRUE(leiste->child(1)->state().focused);
     EXPECT_EQ(brett->focusChild(), nullptr);
     EXPECT_EQ(fenster->AnzSteine->accessibleDescription(), "Verbleibende Steine");
+}
+
+// What a screen reader speaks after Space, undo and redo: what was taken
+// off, selected or moved where, and the pegs left, each as a notification
+// of its own.
+TEST_F(Tastatur, ScreenReadersHearWhatSpaceUndoAndRedoDid) {
+    using T = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+    const auto ohne = Qt::NoModifier;
+    const auto strg = Qt::ControlModifier;
+    const struct {
+        T tasten;
+        const char* gesagt;
+    } schritte[] = {
+        {{{Qt::Key_Space, ohne}}, "Stein von Loch 17 genommen. Noch 32 Steine."},
+        {{{Qt::Key_Up, ohne}, {Qt::Key_Up, ohne}, {Qt::Key_Space, ohne}}, "Stein auf Loch 5 ausgewählt."},
+        {{{Qt::Key_Space, ohne}}, "Auswahl auf Loch 5 aufgehoben."},
+        {{{Qt::Key_Right, ohne}, {Qt::Key_Space, ohne}}, "Stein auf Loch 6 ausgewählt."},
+        {{{Qt::Key_Left, ohne}, {Qt::Key_Space, ohne}}, "Stein auf Loch 5 ausgewählt."},
+        {{{Qt::Key_Down, ohne}, {Qt::Key_Down, ohne}, {Qt::Key_Space, ohne}},
+         "Sprung von Loch 5 nach Loch 17, der Stein auf Loch 10 ist vom Brett. Noch 31 Steine."},
+        {{{Qt::Key_Up, ohne}, {Qt::Key_Space, ohne}}, "Loch 10 ist leer."},
+        {{{Qt::Key_Right, ohne}, {Qt::Key_Space, ohne}, {Qt::Key_Left, ohne}, {Qt::Key_Space, ohne}},
+         "Von Loch 11 führt kein Sprung nach Loch 10."},
+        {{{Qt::Key_Z, strg}},
+         "Zurückgenommen: Sprung von Loch 5 nach Loch 17, der Stein auf Loch 10 ist wieder da. Noch 32 Steine."},
+        {{{Qt::Key_Z, strg}}, "Es gibt keinen Sprung zum Zurücknehmen."},
+        {{{Qt::Key_Y, strg}},
+         "Wiederholt: Sprung von Loch 5 nach Loch 17, der Stein auf Loch 10 ist vom Brett. Noch 31 Steine."},
+    };
+    test::Zugangsereignisse zugang;
+    for (const auto& schritt : schritte) {
+        zugang.Vergiss();
+        for (const auto& [taste, zusatz] : schritt.tasten) Taste(taste, zusatz);
+        const QStringList gesagt = zugang.Gesagt();
+        // Selecting 11 on the way says so as well; the last one is the step's.
+        ASSERT_FALSE(gesagt.isEmpty()) << "nothing said for " << schritt.gesagt;
+        EXPECT_EQ(gesagt.last(), QString::fromUtf8(schritt.gesagt));
+        EXPECT_EQ(Ansage(fenster.get()), QString::fromUtf8(schritt.gesagt));
+    }
+}
+
+// The last jump says that the game is over, before its message.
+TEST(Ansagen, TheJumpThatEndsAGameSaysSo) {
+    Spielstand s;
+    s.Spielform = 1;
+    s.Reststeine = 1;
+    s.Zuege[2] = {24, 29, 32};
+    EXPECT_EQ(Klickansage(s, 32, {Klickart::Sprung, Spielende::AufgabeGeloest}),
+              QString::fromUtf8("Sprung von Loch 24 nach Loch 32, der Stein auf Loch 29 ist vom Brett. Noch 1 Stein. "
+                                "Kein Sprung mehr möglich."));
+    EXPECT_EQ(Klickansage(s, 0, {}), QString()) << "a click beside the holes says nothing";
+}
+
+// Tab to the mode bar lands the reader on its button, Tab back to the board
+// on the hole under the cursor: each is reported after the widget, which Qt
+// reports while the keyboard moves.
+TEST_F(Tastatur, TabReportsTheButtonOrTheHoleThatHasTheKeyboard) {
+    Taste(Qt::Key_Up);  // the cursor shows, on the centre
+    test::Zugangsereignisse zugang;
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(zugang.LetzterFokus(), nullptr) << "the button reported before Qt reports the bar";
+    QCoreApplication::processEvents();
+    const auto* fokus = zugang.LetzterFokus();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_EQ(fokus->objekt, fenster->PAuswahl);
+    EXPECT_EQ(fokus->teil, 0) << "the tool bar itself, not its button";
+    EXPECT_EQ(fokus->name, "Freier Start");
+
+    zugang.Vergiss();
+    Taste(Qt::Key_Backtab);
+    EXPECT_EQ(zugang.LetzterFokus(), nullptr);
+    QCoreApplication::processEvents();
+    fokus = zugang.LetzterFokus();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_EQ(fokus->objekt, fenster->Spielfeld);
+    EXPECT_EQ(fokus->teil, 16);
+    EXPECT_EQ(fokus->name, "Loch 17: Stein");
 }
 
 // The whole program by keys: the layout dialog, a game to its end and the

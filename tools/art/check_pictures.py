@@ -16,8 +16,10 @@ centre    The peg itself (where the frame differs strongly from the
 colour    Plain against selected peg, mean colour of the drawn pixels:
           CIE76 colour difference with normal sight and under the Machado
           (2009) simulation of protanopia and deuteranopia, and the
-          difference in lightness L*. Layout 4 must reach COLOUR_MIN in all
-          three and LIGHTNESS_MIN in L*.
+          difference in lightness L*. On layouts 3 and 4 the selected peg
+          must reach COLOUR_MIN in all three and LIGHTNESS_MIN in L*; on
+          layout 3 the same against the board (the background under the
+          selected frames' drawn pixels, what an empty hole shows there).
 edge      Boards and props lie fully inside their pictures: the object masks
           rendered with the scenes (tools/art/masks/) have nothing in the
           outer EDGE px.
@@ -47,6 +49,10 @@ from geometry import BACKGROUND, STRIPS, load_picture, name2x  # noqa: E402
 SEAM_LIMIT = 1.0
 COLOUR_MIN = 30.0
 LIGHTNESS_MIN = 20.0
+# Layouts whose selected peg must stand out by COLOUR_MIN and LIGHTNESS_MIN
+# from the plain peg, and from the board
+SELECTED_VS_PLAIN = {3, 4}
+SELECTED_VS_BOARD = {3}
 EDGE = 2
 DIMPLE_MIN = 0.25
 # px between the peg's centre and its hit box's centre (1x); layout 1's boxes
@@ -211,6 +217,7 @@ def check_layout(rep, pics, geo, layout, scale, figures):
     worst_centre = 0.0
     corner = []
     means = []
+    board_pixels = []
     for k, fr in enumerate(strips):
         drawn_pixels = []
         for c in range(n):
@@ -234,7 +241,10 @@ def check_layout(rep, pics, geo, layout, scale, figures):
                 holes = enclosed_black(f)
                 rep.require(holes == 0, "layout %d @%dx %s cell %d: %d pure black pixels inside the picture"
                             % (layout, scale, STRIPS[layout][k], c + 1, holes))
-            drawn_pixels.append(f[f.max(axis=2) > 0])
+            drawn = f.max(axis=2) > 0
+            drawn_pixels.append(f[drawn])
+            if k == 1:
+                board_pixels.append(bg[y:y + h, x:x + w][drawn])
         means.append(np.concatenate(drawn_pixels).mean(axis=0))
     corner = np.array(corner)
     seam_text = "seam excess worst %.2f (cell %d)" % (worst_seam, worst_cell) if layout != 4 else "no seam (strokes on black)"
@@ -249,24 +259,39 @@ def check_layout(rep, pics, geo, layout, scale, figures):
     rep.require(corner[:, 2:].min() >= 0.0, "layout %d @%dx: peg reaches the frame's edge" % (layout, scale))
     rep.require(worst_centre <= CENTRE_LIMIT.get(layout, 0.0),
                 "layout %d @%dx: peg %.1f px off its hit box centre" % (layout, scale, worst_centre))
-    figures[(layout, scale)] = {"seam": worst_seam, "means": means}
+    figures[(layout, scale)] = {"seam": worst_seam, "means": means, "board": np.concatenate(board_pixels).mean(axis=0)}
     return bg, strips
 
 
-def check_colours(rep, layout, means):
-    a, b = means
-    la, lb = lab(a), lab(b)
-    d = {"normal": float(np.linalg.norm(la - lb))}
+def colour_differences(a, b):
+    """CIE76 differences of two sRGB colours with normal sight and under each
+    simulation, and the lightness difference |dL*|."""
+    d = {"normal": float(np.linalg.norm(lab(a) - lab(b)))}
     for kind in SIMULATION:
         d[kind] = float(np.linalg.norm(lab(simulate(a, kind)) - lab(simulate(b, kind))))
-    dl = abs(float(lb[0] - la[0]))
+    return d, abs(float(lab(b)[0] - lab(a)[0]))
+
+
+def check_colours(rep, layout, means, board):
+    a, b = means
+    d, dl = colour_differences(a, b)
     rep.line("layout %d colours: plain %s, selected %s; dE76 %.1f, protan %.1f, deutan %.1f; dL* %.1f"
              % (layout, tuple(int(v) for v in a.round()), tuple(int(v) for v in b.round()),
                 d["normal"], d["protan"], d["deutan"], dl))
-    if layout == 4:
-        for k, v in d.items():
-            rep.require(v >= COLOUR_MIN, "layout 4: colour difference %s %.1f < %.0f" % (k, v, COLOUR_MIN))
-        rep.require(dl >= LIGHTNESS_MIN, "layout 4: lightness difference %.1f < %.0f" % (dl, LIGHTNESS_MIN))
+    checks = []
+    if layout in SELECTED_VS_PLAIN:
+        checks.append(("plain peg", d, dl))
+    if layout in SELECTED_VS_BOARD:
+        db, dlb = colour_differences(board, b)
+        rep.line("layout %d selected against the board %s: dE76 %.1f, protan %.1f, deutan %.1f; dL* %.1f"
+                 % (layout, tuple(int(v) for v in board.round()), db["normal"], db["protan"], db["deutan"], dlb))
+        checks.append(("board", db, dlb))
+    for against, diffs, lightness in checks:
+        for k, v in diffs.items():
+            rep.require(v >= COLOUR_MIN, "layout %d: selected against %s, colour difference %s %.1f < %.0f"
+                        % (layout, against, k, v, COLOUR_MIN))
+        rep.require(lightness >= LIGHTNESS_MIN, "layout %d: selected against %s, lightness difference %.1f < %.0f"
+                    % (layout, against, lightness, LIGHTNESS_MIN))
 
 
 def check_edges(rep):
@@ -360,7 +385,7 @@ def main():
     for layout in range(1, 5):
         bg1, s1 = check_layout(rep, pics, geo, layout, 1, figures)
         bg2, s2 = check_layout(rep, pics, geo, layout, 2, figures)
-        check_colours(rep, layout, figures[(layout, 1)]["means"])
+        check_colours(rep, layout, figures[(layout, 1)]["means"], figures[(layout, 1)]["board"])
         check_scales(rep, pics, geo, layout, bg1, s1, bg2, s2)
     check_dimples(rep, pics)
     check_edges(rep)

@@ -19,7 +19,10 @@ Both sets are cut alike: the 1x set from the renders reduced by half (each
 with frames, positions and margins doubled. The 1x frames of layout 2 keep
 the drawn pixels of the committed Blau2.bmp: they are the hit shapes.
 
-Usage: python3 cut_frames.py WORKDIR OUTDIR LAYOUT...
+With --pegs-only only the strips and backgrounds are cut, from bg.png and
+the peg renders; the thumbnails and the edge mask are left as they are.
+
+Usage: python3 cut_frames.py [--pegs-only] WORKDIR OUTDIR LAYOUT...
 """
 import os
 import sys
@@ -78,7 +81,7 @@ def save_jpeg(img, path, quality=92):
     img.save(path, "JPEG", quality=quality, optimize=True, progressive=False, subsampling=0)
 
 
-def cut(work, out, layout):
+def cut(work, out, layout, pegs_only=False):
     d = os.path.join(work, "L%d" % layout)
     bg2 = load_picture(os.path.join(d, "bg.png"))
     # the peg renders cover only the pegs' region; elsewhere they are bg
@@ -96,6 +99,8 @@ def cut(work, out, layout):
     # At double size a frame draws at least what its 1x frame draws, doubled.
     doubled = [np.repeat(np.repeat(m, 2, axis=0), 2, axis=1) for m in drawn]
     cut_scale(out, layout, 2, bg2, renders2, None, doubled)
+    if pegs_only:
+        return
 
     save_thumbnails(out, layout, os.path.join(d, "all.png"))
     # The English twins ("Name-en") of a scene with words in it.
@@ -220,10 +225,14 @@ def cut_scale(out, layout, scale, bg, renders, fixed, cover=None):
 
 
 def main():
-    work, out = sys.argv[1], sys.argv[2]
+    args = sys.argv[1:]
+    pegs_only = "--pegs-only" in args
+    if pegs_only:
+        args.remove("--pegs-only")
+    work, out = args[0], args[1]
     os.makedirs(out, exist_ok=True)
-    for a in sys.argv[3:]:
-        cut(work, out, int(a))
+    for a in args[2:]:
+        cut(work, out, int(a), pegs_only)
 
 
 if __name__ == "__main__":

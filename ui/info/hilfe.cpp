@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -81,6 +82,8 @@ Hilfefenster::Hilfefenster(QWidget* hauptfenster) : QWidget(nullptr, Qt::Window)
     connect(Text, &QTextBrowser::backwardAvailable, zurueck, &QWidget::setEnabled);
     connect(Text, &QTextBrowser::forwardAvailable, vor, &QWidget::setEnabled);
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the window, as it closes the game's boxes.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(inhalt);

@@ -90,8 +90,11 @@ union {
   pigment { rgb <1.00, 0.45, 0.06> }
   finish { diffuse 0.7 specular 0.5 roughness 0.01 reflection { 0.02, 0.08 fresnel on } conserve_energy }
 }
-#declare Tex_RingLavender = texture {
-  pigment { rgb <0.72, 0.60, 0.95> }
+// The selected ring is a deep violet, much darker than the orange rings and
+// the olive surface, so that it stands out in greyscale and to colour-blind
+// eyes as well.
+#declare Tex_RingViolet = texture {
+  pigment { rgb <0.06, 0.03, 0.23> }
   finish { diffuse 0.7 specular 0.5 roughness 0.01 reflection { 0.02, 0.08 fresnel on } conserve_energy }
 }
 #declare RingMajor = (Peg_radius + Peg_inner) / 2;
@@ -101,7 +104,7 @@ union {
   #if (PegWanted(I))
     // No shadow of its own (it would fall outside the peg's frame); a soft
     // contact shadow under the ring grounds it.
-    object { Ring texture { #if (PegColour = 1) Tex_RingOrange #else Tex_RingLavender #end } translate Hole[I] no_reflection no_shadow }
+    object { Ring texture { #if (PegColour = 1) Tex_RingOrange #else Tex_RingViolet #end } translate Hole[I] no_reflection no_shadow }
     ContactShadow(Hole[I], y, Peg_radius * 1.07, 0.6, 0.015)
   #end
 #end
