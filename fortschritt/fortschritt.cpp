@@ -22,7 +22,10 @@ namespace {
 // Both files stay far below this; a larger one is none of ours.
 constexpr qint64 Hoechstgroesse = qint64{1} << 20;
 
-QString Text(const char* text) { return QCoreApplication::translate("Fortschritt", text); }
+// The context of the messages for translation.
+struct Texte {
+    Q_DECLARE_TR_FUNCTIONS(Fortschritt)
+};
 
 QString Anzeigepfad(const QString& pfad) { return QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath()); }
 
@@ -73,18 +76,19 @@ void Fortschritt::MeldeBuchzustand() {
     buchGemeldet_ = true;
     const QString name = QFileInfo(FreierName(buchpfad_, QString::fromLatin1(Endung(buchinhalt_)))).fileName();
     if (buchGeschuetzt_) {
-        Melde(Text("Die Statistik in „%1“ ist schreibgeschützt und lässt sich nicht lesen.\r\r"
-                   "Pernola zählt bis zum Ende des Programms ohne sie und lässt die Datei, wie sie ist.")
+        Melde(Texte::tr("Die Statistik in „%1“ ist schreibgeschützt und lässt sich nicht lesen.\r\r"
+                        "Pernola zählt bis zum Ende des Programms ohne sie und lässt die Datei, wie sie ist.")
                   .arg(Anzeigepfad(buchpfad_)),
               false);
         return;
     }
     const QString text =
         buchinhalt_ == Buchinhalt::Neuer
-            ? Text("Die Statistik in „%1“ stammt von einer neueren Version von Pernola.\r\r"
-                   "Diese Version beginnt eine eigene Statistik und bewahrt die Datei als „%2“ auf.")
-            : Text("Die Statistik in „%1“ lässt sich nicht lesen: Die Datei ist beschädigt oder stammt nicht "
-                   "von Pernola.\r\rDie Statistik beginnt neu; die alte Datei wird als „%2“ aufbewahrt.");
+            ? Texte::tr("Die Statistik in „%1“ stammt von einer neueren Version von Pernola.\r\r"
+                        "Diese Version beginnt eine eigene Statistik und bewahrt die Datei als „%2“ auf.")
+            : Texte::tr("Die Statistik in „%1“ lässt sich nicht lesen: Die Datei ist beschädigt oder stammt "
+                        "nicht von Pernola.\r\rDie Statistik beginnt neu; die alte Datei wird als „%2“ "
+                        "aufbewahrt.");
     Melde(text.arg(Anzeigepfad(buchpfad_), name), false);
 }
 
@@ -122,7 +126,7 @@ std::optional<Spielstand> Fortschritt::Fortsetzen() {
     QByteArray inhalt;
     const bool gelesen = LiesDatei(spielpfad_, inhalt);
     if (!gelesen && !QFileInfo::exists(spielpfad_)) {
-        Melde(Text("Es gibt kein gespeichertes Spiel mehr."), false);
+        Melde(Texte::tr("Es gibt kein gespeichertes Spiel mehr."), false);
         return std::nullopt;
     }
     const std::optional<GespeichertesSpiel> g = gelesen ? LiesSpielstand(inhalt) : std::nullopt;
@@ -132,8 +136,9 @@ std::optional<Spielstand> Fortschritt::Fortsetzen() {
                                      : LegeBeiseite(spielpfad_, QStringLiteral(".unlesbar"));
         const QString text =
             beiseite.isEmpty()
-                ? Text("Das gespeicherte Spiel in „%1“ lässt sich nicht lesen.").arg(Anzeigepfad(spielpfad_))
-                : Text("Das gespeicherte Spiel in „%1“ lässt sich nicht lesen und liegt nun als „%2“ daneben.")
+                ? Texte::tr("Das gespeicherte Spiel in „%1“ lässt sich nicht lesen.").arg(Anzeigepfad(spielpfad_))
+                : Texte::tr("Das gespeicherte Spiel in „%1“ lässt sich nicht lesen und liegt nun als „%2“ "
+                            "daneben.")
                       .arg(Anzeigepfad(spielpfad_), QFileInfo(beiseite).fileName());
         Melde(text, true);
         return std::nullopt;
@@ -181,7 +186,8 @@ bool Fortschritt::Aendere(const std::function<bool(Spielbuch&, Beitrag&)>& aende
         buch_ = gespeichert;
     } else if (!buchFehlerGemeldet_) {
         buchFehlerGemeldet_ = true;
-        Melde(Text("Die Statistik konnte nicht in „%1“ gespeichert werden.").arg(Anzeigepfad(buchpfad_)), true);
+        Melde(Texte::tr("Die Statistik konnte nicht in „%1“ gespeichert werden.").arg(Anzeigepfad(buchpfad_)),
+              true);
     }
     return geaendert;
 }
@@ -196,7 +202,8 @@ void Fortschritt::SchreibeSpiel(const Spielstand& s) {
     }
     if (spielFehlerGemeldet_) return;
     spielFehlerGemeldet_ = true;
-    Melde(Text("Das Spiel konnte nicht in „%1“ für später gespeichert werden.").arg(Anzeigepfad(spielpfad_)), true);
+    Melde(Texte::tr("Das Spiel konnte nicht in „%1“ für später gespeichert werden.").arg(Anzeigepfad(spielpfad_)),
+          true);
 }
 
 void Fortschritt::LoescheSpiel() {

@@ -12,6 +12,7 @@
 #include "fortschritt.h"
 #include "meldung.h"
 #include "par.h"
+#include "sprache.h"
 
 namespace pernola {
 
@@ -27,6 +28,13 @@ constexpr int Aufgabenspalte = 52;
 constexpr int Kopfhoehe = 18;
 constexpr int Spielzeile = 36;
 constexpr int Aufgabenzeile = 44;
+
+// Dates as the texts' language writes them; in English as the system does
+// when it is set up in English.
+QLocale Datumsform() {
+    if (platform::Textsprache() == platform::Sprache::Deutsch) return QLocale(QLocale::German, QLocale::Germany);
+    return QLocale().language() == QLocale::English ? QLocale() : QLocale(QLocale::English, QLocale::UnitedStates);
+}
 
 void SetzeFarbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
     QPalette palette = w->palette();
@@ -153,7 +161,7 @@ TStatistikForm::TStatistikForm(Fortschritt& fortschritt, QWidget* parent) : QDia
     ZuruecksetzenButton->setObjectName(QStringLiteral("ZuruecksetzenButton"));
     ZuruecksetzenButton->setGeometry(48, knopfzeile, 110, 25);
     connect(ZuruecksetzenButton, &QPushButton::clicked, this, &TStatistikForm::ZuruecksetzenClick);
-    OKButton = new QPushButton(QIcon(Haekchen()), QStringLiteral("OK"), this);
+    OKButton = new QPushButton(QIcon(Haekchen()), tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(PanelBreite + 18 - 48 - 100, knopfzeile, 100, 25);
     OKButton->setDefault(true);
@@ -173,7 +181,7 @@ void TStatistikForm::showEvent(QShowEvent* ereignis) {
 
 void TStatistikForm::ShowStatistik() {
     const Spielbuch& buch = fortschritt_.Buch();
-    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const QLocale datum = Datumsform();
     for (int L = 1; L <= AnzahlLayouts; ++L) {
         const Layoutstatistik& l = buch.Layout(L);
         const int zeile = L - 1;
@@ -206,7 +214,7 @@ void TStatistikForm::ShowStatistik() {
                 text = tr("✓ %1 s\n%2 Züge\n%3").arg(a.besteZeit).arg(a.wenigsteZuege).arg(ParText(p));
                 if (parErreicht) text += QStringLiteral(" ★");
                 zugang += tr("gelöst am %1, beste Zeit %2 Sekunden, %3 Züge, %4")
-                              .arg(deutsch.toString(a.zuerstGeloest.toLocalTime().date(), QLocale::ShortFormat))
+                              .arg(datum.toString(a.zuerstGeloest.toLocalTime().date(), QLocale::ShortFormat))
                               .arg(a.besteZeit)
                               .arg(a.wenigsteZuege)
                               .arg(ParText(p));
@@ -219,7 +227,7 @@ void TStatistikForm::ShowStatistik() {
             QTableWidgetItem* eintrag = Feld(text, zugang);
             if (a.Geloest())
                 eintrag->setToolTip(tr("Zuerst gelöst am %1")
-                                        .arg(deutsch.toString(a.zuerstGeloest.toLocalTime(), QLocale::ShortFormat)));
+                                        .arg(datum.toString(a.zuerstGeloest.toLocalTime(), QLocale::ShortFormat)));
             else
                 eintrag->setForeground(Grau);
             Aufgaben->setItem(zeile, t, eintrag);

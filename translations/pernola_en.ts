@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Ansage</name>
+    <message>
+        <source>Noch 1 Stein.</source>
+        <translation>1 peg left.</translation>
+    </message>
+    <message>
+        <source>Noch %1 Steine.</source>
+        <translation>%1 pegs left.</translation>
+    </message>
+    <message>
+        <source>Sprung von Loch %1 nach Loch %2, der Stein auf Loch %3 ist vom Brett.</source>
+        <translation>Jump from hole %1 to hole %2; the peg on hole %3 is off the board.</translation>
+    </message>
+    <message>
+        <source>Kein Sprung mehr möglich.</source>
+        <translation>No jump left.</translation>
+    </message>
+    <message>
+        <source>Stein von Loch %1 genommen.</source>
+        <translation>Peg taken from hole %1.</translation>
+    </message>
+    <message>
+        <source>Stein auf Loch %1 ausgewählt.</source>
+        <translation>Peg on hole %1 selected.</translation>
+    </message>
+    <message>
+        <source>Auswahl auf Loch %1 aufgehoben.</source>
+        <translation>Peg on hole %1 no longer selected.</translation>
+    </message>
+    <message>
+        <source>Von Loch %1 führt kein Sprung nach Loch %2.</source>
+        <translation>No jump leads from hole %1 to hole %2.</translation>
+    </message>
+    <message>
+        <source>Loch %1 ist leer.</source>
+        <translation>Hole %1 is empty.</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Sprung zum Zurücknehmen.</source>
+        <translation>There is no jump to undo.</translation>
+    </message>
+    <message>
+        <source>Zurückgenommen: Sprung von Loch %1 nach Loch %2, der Stein auf Loch %3 ist wieder da.</source>
+        <translation>Undone: jump from hole %1 to hole %2; the peg on hole %3 is back.</translation>
+    </message>
+    <message>
+        <source>Wiederholt:</source>
+        <translation>Redone:</translation>
+    </message>
+    <message>
+        <source>Tipp:</source>
+        <translation>Hint:</translation>
+    </message>
+    <message>
+        <source>keine Lösung mehr.</source>
+        <translation>no solution left.</translation>
+    </message>
+    <message>
+        <source>Bestenfalls bleiben %1 Steine übrig.</source>
+        <translation>At best %1 pegs remain.</translation>
+    </message>
+    <message>
+        <source>Sprung von Loch %1 über Loch %2 nach Loch %3. Der Stein auf Loch %1 ist ausgewählt, H springt.</source>
+        <translation>Jump from hole %1 over hole %2 to hole %3. The peg on hole %1 is selected; H jumps.</translation>
+    </message>
+    <message>
+        <source>Tipp: zuerst den Stein auf Loch %1 nehmen, H nimmt ihn.</source>
+        <translation>Hint: take the peg on hole %1 first; H takes it.</translation>
+    </message>
+</context>
+<context>
+    <name>Fortschritt</name>
+    <message>
+        <source>Die Statistik in „%1“ ist schreibgeschützt und lässt sich nicht lesen.<byte value="xd"/><byte value="xd"/>Pernola zählt bis zum Ende des Programms ohne sie und lässt die Datei, wie sie ist.</source>
+        <translation>The statistics in “%1” are write-protected and cannot be read.<byte value="xd"/><byte value="xd"/>Pernola counts without them until you quit, and leaves the file as it is.</translation>
+    </message>
+    <message>
+        <source>Die Statistik in „%1“ stammt von einer neueren Version von Pernola.<byte value="xd"/><byte value="xd"/>Diese Version beginnt eine eigene Statistik und bewahrt die Datei als „%2“ auf.</source>
+        <translation>The statistics in “%1” come from a newer version of Pernola.<byte value="xd"/><byte value="xd"/>This version starts statistics of its own and keeps the file as “%2”.</translation>
+    </message>
+    <message>
+        <source>Die Statistik in „%1“ lässt sich nicht lesen: Die Datei ist beschädigt oder stammt nicht von Pernola.<byte value="xd"/><byte value="xd"/>Die Statistik beginnt neu; die alte Datei wird als „%2“ aufbewahrt.</source>
+        <translation>The statistics in “%1” cannot be read: the file is damaged or does not come from Pernola.<byte value="xd"/><byte value="xd"/>The statistics start afresh; the old file is kept as “%2”.</translation>
+    </message>
+    <message>
+        <source>Es gibt kein gespeichertes Spiel mehr.</source>
+        <translation>There is no saved game any more.</translation>
+    </message>
+    <message>
+        <source>Das gespeicherte Spiel in „%1“ lässt sich nicht lesen.</source>
+        <translation>The saved game in “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Das gespeicherte Spiel in „%1“ lässt sich nicht lesen und liegt nun als „%2“ daneben.</source>
+        <translation>The saved game in “%1” cannot be read; it has been put aside as “%2”.</translation>
+    </message>
+    <message>
+        <source>Die Statistik konnte nicht in „%1“ gespeichert werden.</source>
+        <translation>The statistics could not be saved in “%1”.</translation>
+    </message>
+    <message>
+        <source>Das Spiel konnte nicht in „%1“ für später gespeichert werden.</source>
+        <translation>The game could not be saved for later in “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>Klang</name>
     <message>
         <source>Datei %1<byte value="xd"/><byte value="xd"/>konnte nicht gefunden werden.</source>
@@ -152,6 +258,14 @@ Environment:
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>pernola::TAuswahl</name>
@@ -221,6 +335,30 @@ Environment:
     <message>
         <source>Das reicht leider nicht für einen Eintrag <byte value="xd"/><byte value="xd"/>in der Bestenliste.</source>
         <translation>Sorry, that is not enough<byte value="xd"/><byte value="xd"/>for an entry in the high-score list.</translation>
+    </message>
+    <message>
+        <source>Form %1, %2:</source>
+        <translation>Board %1, %2:</translation>
+    </message>
+    <message>
+        <source>Ihr Eintrag</source>
+        <translation>Your entry</translation>
+    </message>
+    <message>
+        <source>noch kein Eintrag.</source>
+        <translation>no entry yet.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 Sekunden.</source>
+        <translation>%1, %2, %3 seconds.</translation>
+    </message>
+    <message>
+        <source>ohne Namen</source>
+        <translation>no name</translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag für %1: %2 in %3 Sekunden. Geben Sie Ihren Namen ein, höchstens %4 Zeichen, und bestätigen Sie mit der Eingabetaste.</source>
+        <translation>New entry for the %1: %2 in %3 seconds. Type your name, at most %4 characters, and press Enter.</translation>
     </message>
 </context>
 <context>
@@ -434,6 +572,181 @@ Environment:
     <message>
         <source>Sekunden</source>
         <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Letztes Spiel &amp;fortsetzen</source>
+        <translation>Resume &amp;last game</translation>
+    </message>
+    <message>
+        <source>&amp;Statistik</source>
+        <translation>S&amp;tatistics</translation>
+    </message>
+    <message>
+        <source>Tipps &amp;vorausberechnen</source>
+        <translation>Work out hints in &amp;advance</translation>
+    </message>
+    <message>
+        <source>Von hier aus lässt sich kein einzelner Stein mehr erreichen.<byte value="xd"/><byte value="xd"/>Mit dem markierten Sprung bleiben sicher höchstens %1 Steine übrig; ob es weniger sein können, prüfe ich weiter.</source>
+        <translation>From here, a single peg can no longer be reached.<byte value="xd"/><byte value="xd"/>With the marked jump, at most %1 pegs are sure to remain; I am still checking whether it can be fewer.</translation>
+    </message>
+    <message>
+        <source>Noch nicht entschieden. Mit diesem Zug sind sicher noch %1 Steine erreichbar; ob es einer sein kann, prüfe ich weiter.</source>
+        <translation>Not decided yet. With this move you can surely still get down to %1 pegs; I am still checking whether one is possible.</translation>
+    </message>
+    <message>
+        <source>Noch nicht entschieden. Mit diesem Zug sind sicher noch %1 Steine erreichbar; ob es einer sein kann, ließ sich nicht rechtzeitig klären.</source>
+        <translation>Not decided yet. With this move you can surely still get down to %1 pegs; whether one is possible could not be settled in time.</translation>
+    </message>
+    <message>
+        <source>Tippmarke</source>
+        <translation>Hint mark</translation>
+    </message>
+    <message>
+        <source>Tippmarke: Sprungziel Loch %1</source>
+        <translation>Hint mark: jump to hole %1</translation>
+    </message>
+    <message>
+        <source>Tippmarke: zuerst den Stein auf Loch %1 nehmen</source>
+        <translation>Hint mark: take the peg on hole %1 first</translation>
+    </message>
+    <message>
+        <source>, schon gelöst</source>
+        <translation>, already solved</translation>
+    </message>
+</context>
+<context>
+    <name>pernola::TStatistikForm</name>
+    <message>
+        <source>Spielfeld %1 mit %2 Löchern</source>
+        <translation>Board %1 with %2 holes</translation>
+    </message>
+    <message>
+        <source>1 Stein</source>
+        <translation>1 peg</translation>
+    </message>
+    <message>
+        <source>%1 Steine</source>
+        <translation>%1 pegs</translation>
+    </message>
+    <message>
+        <source>unlösbar</source>
+        <translation>unsolvable</translation>
+    </message>
+    <message>
+        <source>Par %1%2</source>
+        <translation>Par %1%2</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Spiele je Spielfeld</source>
+        <translation>Games on each board</translation>
+    </message>
+    <message>
+        <source>Feld</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Freie Spiele</source>
+        <translation>Free games</translation>
+    </message>
+    <message>
+        <source>Zufallsstarts</source>
+        <translation>Random starts</translation>
+    </message>
+    <message>
+        <source>Ein Stein</source>
+        <translation>One peg</translation>
+    </message>
+    <message>
+        <source>Bestes Spiel</source>
+        <translation>Best game</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>✓ gelöst, mit Ihrer besten Zeit · Züge: Ihre wenigsten; ein Zug ist ein Sprung oder eine Folge von Sprüngen desselben Steins · Par: die wenigsten möglichen Züge, * der beste bekannte Wert · ★ Par erreicht</source>
+        <translation>✓ solved, with your best time · Moves: your fewest; a move is one jump or a chain of jumps by the same peg · Par: the fewest moves possible, * the best known · ★ par reached</translation>
+    </message>
+    <message>
+        <source>&amp;Zurücksetzen</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 gespielt, %4 beendet</source>
+        <translation>%1, %2: %3 played, %4 finished</translation>
+    </message>
+    <message>
+        <source>freie Spiele</source>
+        <translation>free games</translation>
+    </message>
+    <message>
+        <source>%1: %2 Spiele mit einem Stein beendet</source>
+        <translation>%1: %2 games finished with one peg</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>%1: noch kein freies Spiel beendet</source>
+        <translation>%1: no free game finished yet</translation>
+    </message>
+    <message>
+        <source>%1, bestes Spiel: %2 in %3 Sekunden</source>
+        <translation>%1, best game: %2 in %3 seconds</translation>
+    </message>
+    <message>
+        <source>%1, Aufgabe %2: </source>
+        <translation>%1, task %2: </translation>
+    </message>
+    <message>
+        <source>✓ %1 s
+%2 Züge
+%3</source>
+        <translation>✓ %1 s
+%2 moves
+%3</translation>
+    </message>
+    <message>
+        <source>gelöst am %1, beste Zeit %2 Sekunden, %3 Züge, %4</source>
+        <translation>solved on %1, best time %2 seconds, %3 moves, %4</translation>
+    </message>
+    <message>
+        <source>, Par erreicht</source>
+        <translation>, par reached</translation>
+    </message>
+    <message>
+        <source>nicht gelöst, %1</source>
+        <translation>not solved, %1</translation>
+    </message>
+    <message>
+        <source> (bester bekannter Wert)</source>
+        <translation> (best known)</translation>
+    </message>
+    <message>
+        <source>Zuerst gelöst am %1</source>
+        <translation>First solved on %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Aufgaben gelöst</source>
+        <translation>%1 of %2 tasks solved</translation>
+    </message>
+    <message>
+        <source>Die ganze Statistik löschen? Alle gezählten Spiele und gelösten Aufgaben werden vergessen; die Bestenliste bleibt, wie sie ist.</source>
+        <translation>Clear all the statistics? Every game counted and every task solved will be forgotten; the high-score list stays as it is.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
     </message>
 </context>
 </TS>

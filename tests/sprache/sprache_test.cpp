@@ -1,15 +1,17 @@
 // The language of the game: how it is chosen, and the windows in English:
-// the menus, a message box, the high-score list, the labels of the main
+// the menus, a message box, the high-score list, the statistics, the labels of the main
 // window, the pictures with words in them and the help file.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <map>
@@ -19,9 +21,11 @@
 
 #include "beste.h"
 #include "fenstertest.h"
+#include "fortschritt.h"
 #include "programm.h"
 #include "spieltest_hilfe.h"
 #include "sprache.h"
+#include "statistik.h"
 
 namespace pernola {
 namespace {
@@ -164,10 +168,10 @@ TEST_F(Englisch, DieMenues) {
         }
     }
     EXPECT_EQ(leiste, QStringList({"&Game", "&Options", "&About", "&Help"}));
-    EXPECT_EQ(menues["&Game"], QStringList({"&New game Ctrl+N F2", "&Undo Ctrl+Z Backspace",
+    EXPECT_EQ(menues["&Game"], QStringList({"&New game Ctrl+N F2", "Resume &last game", "&Undo Ctrl+Z Backspace",
                                             "&Redo Ctrl+Y Ctrl+Shift+Z", "&Hint H", "High &scores Ctrl+B",
-                                            "&Quit Ctrl+Q"}));
-    EXPECT_EQ(menues["&Options"], QStringList({"Choose &board", "So&und on", "&Music on"}));
+                                            "S&tatistics", "&Quit Ctrl+Q"}));
+    EXPECT_EQ(menues["&Options"], QStringList({"Choose &board", "So&und on", "&Music on", "Work out hints in &advance"}));
     EXPECT_EQ(fenster.Hilfe1->shortcut().toString(QKeySequence::NativeText), "F1");
 }
 
@@ -219,6 +223,57 @@ TEST_F(Englisch, DieBestenliste) {
     const QImage ueberschrift = liste.findChild<QLabel*>("Ueberschrift")->pixmap().toImage();
     EXPECT_EQ(ueberschrift, QImage(":/bilder/Ueberschrift-en.jpg").convertToFormat(ueberschrift.format()));
     EXPECT_NE(ueberschrift, QImage(":/bilder/Ueberschrift.jpg").convertToFormat(ueberschrift.format()));
+}
+
+// The statistics dialog in English: its headings, the count, the legend and
+// the buttons whole, and the question before the record is reset.
+TEST_F(Englisch, DieStatistik) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    Fortschritt fortschritt(ordner.filePath(Statistikdatei), ordner.filePath(Spielstanddatei), false,
+                            [] { return QPoint(); });
+    TStatistikForm form(fortschritt);
+    form.ShowStatistik();
+    EXPECT_EQ(form.windowTitle(), "Statistics");
+    const auto koepfe = [](const QTableWidget* t) {
+        QStringList k;
+        for (int i = 0; i < t->columnCount(); ++i) k << t->horizontalHeaderItem(i)->text();
+        return k;
+    };
+    EXPECT_EQ(koepfe(form.Spiele), QStringList({"Board", "Free games", "Random starts", "One peg", "Best game"}));
+    EXPECT_EQ(koepfe(form.Aufgaben).first(), "Board");
+    EXPECT_EQ(form.Spiele->accessibleName(), "Games on each board");
+    EXPECT_EQ(form.Aufgaben->accessibleName(), "Tasks");
+    EXPECT_EQ(form.Geloest->text(), "0 of 40 tasks solved");
+    EXPECT_EQ(form.Aufgaben->item(0, 1)->data(Qt::AccessibleTextRole).toString(),
+              "Board 1 with 33 holes, task 1: not solved, Par 5");
+    // Every heading, and the legend, in the room the dialog gives them.
+    for (const QTableWidget* t : {form.Spiele, form.Aufgaben})
+        for (int i = 0; i < t->columnCount(); ++i) {
+            const QString kopf = t->horizontalHeaderItem(i)->text();
+            EXPECT_LE(t->horizontalHeader()->fontMetrics().horizontalAdvance(kopf) + 4, t->columnWidth(i))
+                << kopf.toStdString();
+        }
+    EXPECT_LE(form.Legende->heightForWidth(form.Legende->width()), form.Legende->height())
+        << form.Legende->text().toStdString();
+    for (const QPushButton* knopf : {form.OKButton, form.ZuruecksetzenButton})
+        EXPECT_LE(knopf->sizeHint().width(), knopf->width()) << knopf->text().toStdString();
+    EXPECT_EQ(form.ZuruecksetzenButton->text(), "&Reset");
+
+    QString titel, ja, nein;
+    test::Modalfaenger frage([&](QWidget* w) {
+        titel = w->windowTitle();
+        ja = w->findChild<QPushButton*>("Ja")->text();
+        nein = w->findChild<QPushButton*>("Abbrechen")->text();
+        w->findChild<QPushButton*>("Abbrechen")->click();
+    });
+    form.ZuruecksetzenClick();
+    ASSERT_EQ(frage.Gesehen().size(), 1u);
+    EXPECT_EQ(titel, "Question");
+    EXPECT_EQ(frage.Gesehen()[0].text, "Clear all the statistics? Every game counted and every task solved will be "
+                                       "forgotten; the high-score list stays as it is.");
+    EXPECT_EQ(ja, "Reset");
+    EXPECT_EQ(nein, "Cancel");
 }
 
 TEST(Sprachbilder, DieEnglischenZwillinge) {
