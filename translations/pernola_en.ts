@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Sprung von Loch %1 über Loch %2 nach Loch %3. Der Stein auf Loch %1 ist ausgewählt, H springt.</source>
-        <translation>Jump from hole %1 over hole %2 to hole %3. The peg on hole %1 is selected; H jumps.</translation>
+        <translation>jump from hole %1 over hole %2 to hole %3. The peg on hole %1 is selected; H jumps.</translation>
     </message>
     <message>
         <source>Tipp: zuerst den Stein auf Loch %1 nehmen, H nimmt ihn.</source>

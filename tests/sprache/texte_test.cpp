@@ -32,9 +32,11 @@
 #include "fenstertest.h"
 #include "hilfe.h"
 #include "klang.h"
+#include "fortschritt.h"
 #include "layouts.h"
 #include "programm.h"
 #include "spieltest_hilfe.h"
+#include "zugang.h"
 
 namespace pernola {
 namespace {
@@ -363,18 +365,128 @@ TEST_F(Texte, AlleTexteWieVerzeichnet) {
         Tipp(haupt);
         EXPECT_EQ(meldung.Anzahl(), 1u) << anlass.toStdString();
     };
+    // What a screen reader is told of a hint, and the hint's mark on the board.
+    const auto tippansage = [&](const QString& anlass) {
+        liste.Text(anlass, "Ansage", Ansage(&haupt));
+        QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(haupt.Spielfeld);
+        if (haupt.Tippziel() != 0)
+            liste.Text(anlass, "Zugang", feld->child(feld->childCount() - 1)->text(QAccessible::Name));
+    };
+    // Only the asked search, and each answer final at once, so that what is
+    // said does not depend on how fast the machine is.
+    if (haupt.TippsVoraus->isChecked()) haupt.TippsVoraus->trigger();
+    haupt.SetzeTippgrenzen({Loeser::StandardBudget, Loeser::StandardBudget});
+    Aufgabe(haupt, 1, 1);
+    Tipp(haupt);
+    tippansage("Tipp lösbar");
     Aufgabe(haupt, 4, 6);
     tippmeldung("Tipp bestenfalls:");
+    tippansage("Tipp bestenfalls");
     haupt.SetzeTippgrenzen({50, 50});
     Aufgabe(haupt, 4, 6);
     tippmeldung("Tipp mindestens:");
+    tippansage("Tipp mindestens");
     Aufgabe(haupt, 1, 1);
     haupt.Spiel().Aufgabenmodus = 0;
     haupt.NeuesSpielClick();
     tippmeldung("Tipp erstes Loch:");
-    const QPoint mitte = test::Zellpunkt(1, 17);
+    // A free game on the largest board, too hard for so small a search.
+    Aufgabe(haupt, 4, 1);
+    haupt.Spiel().Aufgabenmodus = 0;
+    haupt.NeuesSpielClick();
+    haupt.SetzeTippgrenzen({1, 1});
+    const QPoint mitte = test::Zellpunkt(4, 25);
     haupt.SpielfeldMouseDown(Qt::LeftButton, mitte.x(), mitte.y());
     tippmeldung("Tipp offen:");
+    tippansage("Tipp offen");
+    haupt.SetzeTippgrenzen({});
+    haupt.TippsVoraus->trigger();
+
+    // What a screen reader is told after each action on the board: a peg
+    // taken, selected and let go, a jump, a click that goes nowhere, undo
+    // and redo.
+    Aufgabe(haupt, 1, 1);
+    haupt.Spiel().Aufgabenmodus = 0;
+    haupt.NeuesSpielClick();
+    const auto klick = [&](int c, const QString& anlass) {
+        const QPoint p = test::Zellpunkt(1, c);
+        haupt.SpielfeldMouseDown(Qt::LeftButton, p.x(), p.y());
+        liste.Text("Ansage nach " + anlass, "Ansage", Ansage(&haupt));
+    };
+    klick(17, "erstem Stein");
+    klick(5, "Auswahl");
+    klick(5, "zweitem Klick");
+    klick(5, "Auswahl");
+    klick(17, "Sprung");
+    klick(5, "Klick auf leeres Loch");
+    klick(29, "Auswahl");
+    klick(5, "Klick ohne Sprung");
+    haupt.ZurueckButtonClick();
+    liste.Text("Ansage nach Zurücknehmen", "Ansage", Ansage(&haupt));
+    haupt.WiederholenClick();
+    liste.Text("Ansage nach Wiederholen", "Ansage", Ansage(&haupt));
+    haupt.ZurueckButtonClick();
+    haupt.ZurueckButtonClick();
+    liste.Text("Ansage nach Zurücknehmen ohne Sprung", "Ansage", Ansage(&haupt));
+
+    // The statistics, from the menu (emptied, so that no date or time of a
+    // solution is in it), and the question before they are reset.
+    programm.Fortschritt.Zuruecksetzen();
+    {
+        Fensterfaenger statistik(liste, "Menü:");
+        haupt.Statistik->trigger();
+        ASSERT_EQ(statistik.Anzahl(), 1u);
+    }
+    {
+        Modalfaenger frage([&](QWidget* w) {
+            Fenster(liste, w, "Statistik zurücksetzen:");
+            static_cast<QDialog*>(w)->reject();
+        });
+        programm.StatistikForm.ZuruecksetzenClick();
+        ASSERT_EQ(frage.Gesehen().size(), 1u);
+    }
+
+    // The record's files: unreadable, from a newer version, a saved game
+    // that is gone or cannot be read, and files that cannot be written.
+    {
+        const auto datei = [&](const QString& name, const QByteArray& inhalt) {
+            QFile f(ordner.filePath(name));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(inhalt);
+            return f.fileName();
+        };
+        const auto ecke = [] { return QPoint(); };
+        const std::pair<const char*, QByteArray> buecher[] = {
+            {"Statistik unlesbar:", QByteArray("kaputt")},
+            {"Statistik neuer:", QByteArray(R"({"format": "Pernola-Statistik", "version": 99})")},
+        };
+        for (const auto& [anlass, inhalt] : buecher) {
+            Fortschritt f(datei("buch.json", inhalt), ordner.filePath("stand.json"), false, ecke);
+            Fensterfaenger meldung(liste, anlass);
+            f.MeldeBuchzustand();
+            EXPECT_EQ(meldung.Anzahl(), 1u) << anlass;
+        }
+        {
+            Fortschritt f(ordner.filePath("buch.json"), datei("stand.json", "kaputt"), false, ecke);
+            Fensterfaenger meldung(liste, "Spielstand unlesbar:");
+            EXPECT_FALSE(f.Fortsetzen());
+            EXPECT_EQ(meldung.Anzahl(), 1u);
+        }
+        {
+            Fortschritt f(ordner.filePath("buch.json"), datei("stand.json", "{}"), false, ecke);
+            ASSERT_TRUE(QFile::remove(ordner.filePath("stand.json")));
+            Fensterfaenger meldung(liste, "Spielstand fehlt:");
+            EXPECT_FALSE(f.Fortsetzen());
+            EXPECT_EQ(meldung.Anzahl(), 1u);
+        }
+        {
+            Fortschritt f("/proc/gibt/es/nicht/buch.json", "/proc/gibt/es/nicht/stand.json", false, ecke);
+            Fensterfaenger meldung(liste, "Fortschritt nicht schreibbar:");
+            f.Gezogen(haupt.Spiel());
+            f.Beenden(haupt.Spiel());
+            EXPECT_GE(meldung.Anzahl(), 1u);
+        }
+    }
 
     // The help window: the help page, and a help file that is missing or
     // cannot be opened.
