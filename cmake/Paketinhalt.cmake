@@ -3,7 +3,7 @@
 # installation below /usr into what Debian expects of a game.
 # - The program goes to /usr/games (section games). Its data folder stays
 #   /usr/share/pernola, which it finds as ../share/pernola from there too.
-# - The manual page is gzipped.
+# - The manual pages (English, and German under de/) are gzipped.
 # - /usr/share/doc/pernola gets the changelog, gzipped, and the
 #   machine-readable copyright file, which names the licence; the licence's
 #   full text is in /usr/share/common-licenses on every Debian system.
@@ -25,7 +25,7 @@ file(COPY_FILE "${CPACK_PERNOLA_CHANGELOG}" "${doc}/changelog")
 
 # Best compression, no name or time stamp in the header, so the package is
 # the same at every build.
-foreach(datei "${doc}/changelog" "${usr}/share/man/man6/pernola.6")
+foreach(datei "${doc}/changelog" "${usr}/share/man/man6/pernola.6" "${usr}/share/man/de/man6/pernola.6")
   execute_process(COMMAND gzip -9n "${datei}" RESULT_VARIABLE fehler)
   if(fehler)
     message(FATAL_ERROR "gzip ${datei}: ${fehler}")
