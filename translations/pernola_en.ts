@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Sprung von Loch %1 über Loch %2 nach Loch %3. Der Stein auf Loch %1 ist ausgewählt, H springt.</source>
-        <translation>jump from hole %1 over hole %2 to hole %3. The peg on hole %1 is selected; H jumps.</translation>
+        <translation>Jump from hole %1 over hole %2 to hole %3. The peg on hole %1 is selected; H jumps.</translation>
     </message>
     <message>
         <source>Tipp: zuerst den Stein auf Loch %1 nehmen, H nimmt ihn.</source>
@@ -612,6 +612,18 @@ Environment:
     <message>
         <source>, schon gelöst</source>
         <translation>, already solved</translation>
+    </message>
+    <message>
+        <source>Bestenfalls bleiben %1 Steine übrig. Der markierte Sprung führt dorthin.</source>
+        <translation>At best %1 pegs remain. The marked jump leads there.</translation>
+    </message>
+    <message>
+        <source>Es bleiben mindestens %1 Steine übrig; wie viele genau, ließ sich nicht schnell genug berechnen.</source>
+        <translation>At least %1 pegs remain; exactly how many could not be worked out quickly enough.</translation>
+    </message>
+    <message>
+        <source>Von hier aus lässt sich kein einzelner Stein mehr erreichen.<byte value="xd"/><byte value="xd"/>Wie viele Steine bestenfalls übrig bleiben, prüfe ich weiter.</source>
+        <translation>From here, a single peg can no longer be reached.<byte value="xd"/><byte value="xd"/>I am still working out how few pegs can be left at best.</translation>
     </message>
 </context>
 <context>

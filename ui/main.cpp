@@ -621,8 +621,16 @@ void TMainform::VerwirfTipp() {
 
 void TMainform::ZeigeTipp(const Tippantwort& antwort) {
     if (antwort.kennung != tippKennung_ || !(tippLaeuft_ || tippWartet_)) return;
+    if (tippMeldet_) {
+        // The decided answer has overtaken the first one, whose message box
+        // is still open: it follows once that answer is told in full.
+        QTimer::singleShot(50, this, [this, antwort] { ZeigeTipp(antwort); });
+        return;
+    }
     const bool erste = tippLaeuft_;
     const bool warOffen = tippWartet_ && tippUrteil_ == Urteil::Offen;  // the player heard "not yet decided"
+    // The player heard "no single peg" while the fewest pegs were still being counted.
+    const bool zahlOffen = tippWartet_ && tippUrteil_ == Urteil::Unloesbar;
     tippUrteil_ = antwort.tipp.urteil;
     tippLaeuft_ = false;
     tippWartet_ = !antwort.endgueltig;
@@ -632,7 +640,9 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
     }
     const QRect rahmen = Aussenrahmen();
     const auto melde = [&](const QString& text) {
+        tippMeldet_ = true;
         ZeigeMeldung(text, Meldungsart::Information, rahmen.left() + 170, rahmen.top() + 200);
+        tippMeldet_ = false;
     };
     const pernola::Tipp& t = antwort.tipp;
 
@@ -649,16 +659,20 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
         return;
     }
     // Without a way to a single peg: the fewest pegs the marked jump leads
-    // to, or the fewest there are sure to be.
-    const auto bestenfalls = [&] {
-        return tr("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
-                  "Bestenfalls bleiben %1 Steine übrig. Der markierte Sprung führt dorthin.")
+    // to, or the fewest there are sure to be; `keinStein` with the sentence
+    // that no single peg can be reached before it.
+    const auto bestenfalls = [&](bool keinStein) {
+        return (keinStein ? tr("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
+                               "Bestenfalls bleiben %1 Steine übrig. Der markierte Sprung führt dorthin.")
+                          : tr("Bestenfalls bleiben %1 Steine übrig. Der markierte Sprung führt dorthin."))
             .arg(t.wenigste);
     };
-    const auto mindestens = [&] {
-        return tr("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
-                  "Es bleiben mindestens %1 Steine übrig; wie viele genau, ließ sich nicht schnell "
-                  "genug berechnen.")
+    const auto mindestens = [&](bool keinStein) {
+        return (keinStein ? tr("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
+                               "Es bleiben mindestens %1 Steine übrig; wie viele genau, ließ sich nicht schnell "
+                               "genug berechnen.")
+                          : tr("Es bleiben mindestens %1 Steine übrig; wie viele genau, ließ sich nicht schnell "
+                               "genug berechnen."))
             .arg(t.mindestens);
     };
     if (!erste) {
@@ -669,8 +683,10 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
             StelleTipp(t.zug, true);
             Sage(t.urteil == Urteil::Loesbar ? Tippansage(t.zug) : Tippansage(t.zug, true, t.wenigste));
         }
-        if (t.urteil == Urteil::Unloesbar && warOffen) {
-            MeldeTipp(t.wenigste != 0 ? bestenfalls() : mindestens(), tippKennung_);
+        if (t.urteil == Urteil::Unloesbar && (warOffen || zahlOffen)) {
+            // After "not yet decided" the whole answer; after a "no" whose
+            // count was still open, the count alone.
+            MeldeTipp(t.wenigste != 0 ? bestenfalls(warOffen) : mindestens(warOffen), tippKennung_);
         }
         return;
     }
@@ -689,7 +705,7 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
                 return;
             }
             if (t.wenigste != 0) {
-                melde(bestenfalls());
+                melde(bestenfalls(true));
                 StelleTipp(t.zug, true);
                 Sage(Tippansage(t.zug, true, t.wenigste));
             } else if (tippWartet_ && t.zug.Von != 0) {
@@ -701,8 +717,14 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
                          "weniger sein können, prüfe ich weiter.")
                           .arg(t.erreichbar));
                 Sage(Tippansage(t.zug, true));
+            } else if (tippWartet_) {
+                // No finish found yet, and the count goes on: the number
+                // follows once it is known.
+                melde(tr("Von hier aus lässt sich kein einzelner Stein mehr erreichen.\r\r"
+                         "Wie viele Steine bestenfalls übrig bleiben, prüfe ich weiter."));
+                Sage(Tippansage(Zug{}, true));
             } else {
-                melde(mindestens());
+                melde(mindestens(true));
                 Sage(Tippansage(Zug{}, true));
             }
             return;

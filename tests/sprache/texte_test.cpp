@@ -360,10 +360,14 @@ TEST_F(Texte, AlleTexteWieVerzeichnet) {
     }
 
     // The hint's other answers.
+    // With the message that follows once a search still running has decided.
     const auto tippmeldung = [&](const QString& anlass) {
         Fensterfaenger meldung(liste, anlass);
         Tipp(haupt);
-        EXPECT_EQ(meldung.Anzahl(), 1u) << anlass.toStdString();
+        for (int i = 0; i < 2000 && haupt.TippWartet(); ++i) QTest::qWait(5);
+        EXPECT_FALSE(haupt.TippWartet()) << anlass.toStdString();
+        QTest::qWait(300);  // a message waits while another is open
+        EXPECT_GE(meldung.Anzahl(), 1u) << anlass.toStdString();
     };
     // What a screen reader is told of a hint, and the hint's mark on the board.
     const auto tippansage = [&](const QString& anlass) {
