@@ -2,7 +2,8 @@
 # Takes the screenshots of the AppStream metainfo (desktop/screenshots/) and
 # of the README (docs/pernola.png) from the game of a build, in English
 # ("NAME-en.png") and in German ("NAME.png"): the layout dialog at the start,
-# a game in progress on the 33-hole board, a hint, and the high-score list.
+# a game in progress on the 33-hole board, a hint, the high-score list, and
+# the statistics.
 # It plays the game itself on a private X server under openbox, so it can be
 # run again whenever the windows change.
 #
@@ -75,16 +76,42 @@ bestenliste() {
   printf '\215\000\351\000\234\001\216\001' >>"$1"
 }
 
+# Statistics of a player who has played a while: free games and random
+# starts on every board, and some tasks solved, a few at par.
+statistik() {
+  python3 - "$1" <<'PY'
+import json, sys
+zeiten = {1: [(1, 41, 5), (2, 38, 4), (3, 95, 8), (7, 22, 3), (8, 57, 5)],
+          2: [(1, 33, 4), (3, 120, 7), (7, 61, 5)],
+          3: [(4, 140, 8), (5, 133, 7)],
+          4: [(3, 98, 7)]}
+felder = []
+for L, (frei, fertig, zufall, zfertig, eins, bestes) in enumerate(
+        [(12, 9, 5, 4, 3, (1, 412)), (6, 5, 2, 2, 1, (1, 530)), (4, 3, 1, 1, 0, (2, 611)), (3, 2, 0, 0, 0, (3, 702))], 1):
+    felder.append({
+        "spielfeld": L,
+        "freieSpiele": {"gespielt": frei, "beendet": fertig},
+        "zufallsstarts": {"gespielt": zufall, "beendet": zfertig},
+        "einSteinEnden": eins,
+        "bestes": {"steine": bestes[0], "sekunden": bestes[1]},
+        "aufgaben": [{"aufgabe": t, "zuerstGeloest": "2026-12-%02dT18:30:00Z" % (1 + t), "besteZeit": s,
+                      "wenigsteZuege": z} for t, s, z in zeiten[L]],
+    })
+json.dump({"format": "Pernola-Statistik", "version": 1, "spielfelder": felder}, open(sys.argv[1], "w"), indent=1)
+PY
+}
+
 for sprache in en de; do
   if [ "$sprache" = en ]; then
-    endung=-en wahl='^Choose the board$' liste='^Hall of Fame$'
+    endung=-en wahl='^Choose the board$' liste='^Hall of Fame$' zahlen='^Statistics$' menue='alt+g t'
   else
-    endung='' wahl='^Spielfeldlayout wählen$' liste='^Hier sind die Besten$'
+    endung='' wahl='^Spielfeldlayout wählen$' liste='^Hier sind die Besten$' zahlen='^Statistik$' menue='alt+s s'
   fi
   ordner=$arbeit/$sprache
   mkdir -p "$ordner"
   cp "$repo"/assets/sound/* "$repo"/assets/help/* "$ordner"/
   bestenliste "$ordner/PERNOLA.DAT"
+  statistik "$ordner/Pernola-Statistik.json"
   (cd "$ordner" && PERNOLA_LANGUAGE=$sprache SDL_AUDIODRIVER=dummy exec "$programm") >"$arbeit/spiel-$sprache.log" 2>&1 &
   spiel=$!
   pids+=("$spiel")
@@ -108,6 +135,12 @@ for sprache in en de; do
   fenster "$liste" >/dev/null
   aufnahme "$haupt" "$out/bestenliste$endung.png"
   taste "$(fenster "$liste")" Return
+
+  # shellcheck disable=SC2086  # the menu's two keys
+  taste "$haupt" $menue
+  fenster "$zahlen" >/dev/null
+  aufnahme "$(fenster "$zahlen")" "$out/statistik$endung.png"
+  taste "$(fenster "$zahlen")" Return
 
   kill "$spiel"
   wait "$spiel" 2>/dev/null || true
