@@ -642,7 +642,7 @@ Environment:
     </message>
     <message>
         <source>unlösbar</source>
-        <translation>unsolvable</translation>
+        <translation>no par</translation>
     </message>
     <message>
         <source>Par %1%2</source>
