@@ -20,7 +20,7 @@ namespace {
 
 TEST(Anwendung, NameVersionDesktopDateiUndSymbol) {
     EXPECT_EQ(QApplication::applicationName(), "Pernola");
-    EXPECT_EQ(QApplication::applicationVersion(), "1.1.0");
+    EXPECT_EQ(QApplication::applicationVersion(), "1.0.0.0");
     EXPECT_EQ(QApplication::applicationVersion(), QString(Programmversion));
     EXPECT_EQ(QGuiApplication::desktopFileName(), PERNOLA_ANWENDUNGS_ID);
     const QList<QSize> groessen = QApplication::windowIcon().availableSizes();

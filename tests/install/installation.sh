@@ -47,7 +47,7 @@ done
 programm="$ziel/usr/bin/pernola"
 ohne_anzeige() { env -i PATH="$PATH" HOME="$ziel" LANG=C.UTF-8 "$programm" "$@"; }
 version=$(cd /tmp && ohne_anzeige --version) || falsch "--version exits with $?"
-[ "$version" = "Pernola 1.1.0" ] || falsch "--version prints '$version'"
+[ "$version" = "Pernola 1.0.0.0" ] || falsch "--version prints '$version'"
 # The newest release of the metainfo is this version.
 grep -q "<release version=\"${version#Pernola }\"" "$ziel"/usr/share/metainfo/*.metainfo.xml ||
   falsch "the metainfo's releases do not start with ${version#Pernola }"

@@ -21,7 +21,7 @@ deb=$(echo "$paket"/pernola_*.deb)
 
 feld() { dpkg-deb -f "$deb" "$1"; }
 [ "$(feld Package)" = pernola ] || falsch "Package: $(feld Package)"
-[ "$(feld Version)" = 1.1.0 ] || falsch "Version: $(feld Version)"
+[ "$(feld Version)" = 1.0.0.0 ] || falsch "Version: $(feld Version)"
 [ "$(feld Section)" = games ] || falsch "Section: $(feld Section)"
 # Computed from the binary: every library it links, with a version.
 abhaengig=$(feld Depends)
