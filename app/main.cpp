@@ -2,17 +2,35 @@
 #include <QApplication>
 
 #include "befehlszeile.h"
+#include "neustart.h"
 #include "programm.h"
 
 int main(int argc, char** argv) {
-    // Before QApplication, which would need a display.
+    // Before QApplication, which would need a display and takes Qt's own
+    // options out of the arguments.
+    const std::vector<QByteArray> aufruf = pernola::Aufruf(argc, argv);
+    const std::optional<pernola::Neustart> neustart = pernola::NimmNeustart(argc, argv);
     const pernola::Befehlszeile befehlszeile = pernola::LiesBefehlszeile(argc, argv, pernola::Programmversion);
     if (!befehlszeile.weiter) return befehlszeile.ende;
+    // The size of the view, which Qt reads when the application is made.
+    pernola::RichteAnsichtEin(pernola::Organisationsname, pernola::Programmname);
 
-    QApplication app(argc, argv);
-    pernola::RichteAnwendungEin(app);
+    std::optional<pernola::Neustart> naechster;
+    QString programmdatei;
+    int ende = 0;
+    {
+        QApplication app(argc, argv);
+        pernola::RichteAnwendungEin(app);
 
-    pernola::Programm programm(pernola::Startumgebung::VomSystem());
-    programm.Zeige();
-    return QApplication::exec();
+        pernola::Startumgebung umgebung = pernola::Startumgebung::VomSystem();
+        umgebung.neustart = neustart;
+        pernola::Programm programm(umgebung);
+        programm.Zeige();
+        ende = QApplication::exec();
+        naechster = programm.Neustartwunsch();
+        programmdatei = QCoreApplication::applicationFilePath();
+    }
+    // Everything of this run is closed and saved by now.
+    if (naechster) return pernola::StarteNeu(programmdatei, aufruf, *naechster);
+    return ende;
 }

@@ -141,4 +141,19 @@ void Programm::SetzeFort() {
     }
 }
 
+void Programm::StarteNeu() {
+    // The game is saved now, so the next run knows whether it can take it
+    // over; a game without a move, or finished, starts anew on its layout.
+    const Spielstand& s = Mainform.Spiel();
+    Fortschritt.Beenden(s);
+    neustart_ = Neustart{s.Spielform,
+                         s.Zufallsstart,
+                         s.Aufgabenmodus,
+                         s.Aufgabe,
+                         Mainform.TonAn->isChecked(),
+                         Mainform.SoundAn->isChecked(),
+                         Fortschritt.HaeltSpiel()};
+    Mainform.close();
+}
+
 }  // namespace pernola

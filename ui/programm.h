@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 class QApplication;
 
@@ -58,6 +59,11 @@ public:
     void NeuesSpielBegonnen() override;
     void ZeigeStatistik() override;
     void SetzeFort() override;
+    void StarteNeu() override;
+
+    // After the event loop: what the next run needs when the player has
+    // asked for a restart (another view), else nothing.
+    const std::optional<Neustart>& Neustartwunsch() const { return neustart_; }
 
 private:
     // A failed music start: the message, and the music switched off.
@@ -67,6 +73,7 @@ private:
     void ZeigeFortschritt();
 
     platform::Ablage ablage_;
+    std::optional<Neustart> neustart_;
 };
 
 }  // namespace pernola
