@@ -7,12 +7,18 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QtMath>
 
 #include "jpeg.h"
 
 namespace pernola {
 
 namespace {
+
+// The pixel of the widget a mouse point lies in. On a screen that draws
+// more than one device pixel per pixel a point can fall inside a pixel;
+// rounding would give it to the next one.
+QPoint Pixel(const QPointF& punkt) { return {qFloor(punkt.x()), qFloor(punkt.y())}; }
 
 void Setze(QWidget* w, const QString& name, QRect geometrie) {
     w->setObjectName(name);
@@ -67,7 +73,7 @@ void Bildfeld::paintEvent(QPaintEvent*) {
 
 void Bildfeld::mousePressEvent(QMouseEvent* e) {
     if (mausdruck_) {
-        const QPoint punkt = e->position().toPoint();
+        const QPoint punkt = Pixel(e->position());
         mausdruck_(e->button(), punkt.x(), punkt.y());
     } else {
         e->ignore();
@@ -92,7 +98,7 @@ void Rahmenform::paintEvent(QPaintEvent*) {
 void Rahmenform::mousePressEvent(QMouseEvent* e) {
     // The frame always takes the press, so nothing below it sees it.
     if (mausdruck_) {
-        const QPoint punkt = e->position().toPoint();
+        const QPoint punkt = Pixel(e->position());
         mausdruck_(e->button(), punkt.x(), punkt.y());
     }
     e->accept();
@@ -111,12 +117,12 @@ void Malflaeche::paintEvent(QPaintEvent*) {
 }
 
 void Malflaeche::mousePressEvent(QMouseEvent* e) {
-    const QPoint punkt = e->position().toPoint();
+    const QPoint punkt = Pixel(e->position());
     if (beimDruck) beimDruck(e->button(), punkt.x(), punkt.y());
 }
 
 void Malflaeche::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint punkt = e->position().toPoint();
+    const QPoint punkt = Pixel(e->position());
     if (beiBewegung) beiBewegung(punkt.x(), punkt.y());
 }
 
