@@ -36,11 +36,14 @@ protected:
         fenster->NeuesSpielClick();
         ASSERT_EQ(fenster->Spiel().Spielform, L);
     }
-    // A press on the board as Qt delivers it for a point of the screen:
-    // in board pixels, a fraction where a screen pixel is part of one.
+    // A press on the board as Qt delivers it for a point of the screen: in
+    // the window's pixels with the fraction where a screen pixel is part of
+    // one, in the board's rounded.
     void Druecke(QPointF brettpunkt) {
+        const QPointF imFenster = fenster->Spielfeld->mapTo(fenster.get(), QPointF(0, 0)) + brettpunkt;
         const QPointF global = fenster->Spielfeld->mapToGlobal(brettpunkt);
-        QMouseEvent druck(QEvent::MouseButtonPress, brettpunkt, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent druck(QEvent::MouseButtonPress, brettpunkt.toPoint(), imFenster, global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(fenster->Spielfeld, &druck);
     }
 
