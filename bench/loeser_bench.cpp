@@ -34,17 +34,7 @@
 
 using namespace pernola;
 
-
-namespace {
-
-bool ausfuehrlich = false;
-
-struct Stichprobe {
-    Bitbrett steine;
-    int start;  // task 1..10, 0 for a free start
-};
-
-Bitbrett Startstellung(int L, int start, std::mt19937_64& zufall) {
+Bitbrett pernola::Startstellung(int L, int start, std::mt19937_64& zufall) {
     const Bitlayout& b = Bitlayouts[L - 1];
     if (start == 0) {
         const int loch = std::uniform_int_distribution<int>(1, Lochzahl[L - 1])(zufall);
@@ -56,6 +46,15 @@ Bitbrett Startstellung(int L, int start, std::mt19937_64& zufall) {
         if (satz[c] == 1) steine |= Bit(b.bitVon[c]);
     return steine;
 }
+
+namespace {
+
+bool ausfuehrlich = false;
+
+struct Stichprobe {
+    Bitbrett steine;
+    int start;  // task 1..10, 0 for a free start
+};
 
 // One random legal jump; false when there is none.
 bool ZufallsSprung(Bitbrett maske, Bitbrett& steine, std::mt19937_64& zufall) {

@@ -59,17 +59,8 @@ struct Layoutergebnis {
 };
 
 Bitbrett Start(int L, int start, std::mt19937_64& zufall) {
-    const Bitlayout& b = Bitlayouts[L - 1];
-    if (start == Klassisch) return b.maske & ~Bit(Bitnummer(3, 3));
-    if (start == 0) {
-        const int loch = std::uniform_int_distribution<int>(1, Lochzahl[L - 1])(zufall);
-        return b.maske & ~Bit(b.bitVon[loch]);
-    }
-    const auto satz = Aufgabensatz(L, start);
-    Bitbrett steine = 0;
-    for (int c = 1; c <= Lochzahl[L - 1]; ++c)
-        if (satz[c] == 1) steine |= Bit(b.bitVon[c]);
-    return steine;
+    if (start == Klassisch) return Bitlayouts[L - 1].maske & ~Bit(Bitnummer(3, 3));
+    return Startstellung(L, start, zufall);
 }
 
 std::vector<Bitbrett> Kinder(Bitbrett steine, Bitbrett maske) {

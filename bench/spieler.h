@@ -4,8 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <random>
+
+#include "bitbrett.h"
 
 namespace pernola {
+
+// A start of layout L: task `start` (1 to 10), or for 0 a free start whose
+// first hole is drawn from `zufall`.
+Bitbrett Startstellung(int L, int start, std::mt19937_64& zufall);
 
 // Plays the simulated games and prints, per layout and think time,
 // "spieler L<k> denkzeit <s> s: <p> % sofort, <u> % offen". `faeden`

@@ -687,8 +687,16 @@ void TMainform::VerwirfTipp() {
 
 void TMainform::ZeigeTipp(const Tippantwort& antwort) {
     if (antwort.kennung != tippKennung_ || !(tippLaeuft_ || tippWartet_)) return;
+    if (tippMeldet_) {
+        // The decided answer has overtaken the first one, whose message box
+        // is still open: it follows once that answer is told in full.
+        QTimer::singleShot(50, this, [this, antwort] { ZeigeTipp(antwort); });
+        return;
+    }
     const bool erste = tippLaeuft_;
     const bool warOffen = tippWartet_ && tippUrteil_ == Urteil::Offen;  // the player heard "not yet decided"
+    // The player heard "no single peg" while the fewest pegs were still being counted.
+    const bool zahlOffen = tippWartet_ && tippUrteil_ == Urteil::Unloesbar;
     tippUrteil_ = antwort.tipp.urteil;
     tippLaeuft_ = false;
     tippWartet_ = !antwort.endgueltig;
@@ -698,7 +706,9 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
     }
     const QRect rahmen = Aussenrahmen();
     const auto melde = [&](const QString& text) {
+        tippMeldet_ = true;
         ZeigeMeldung(text, Meldungsart::Information, rahmen.left() + 170, rahmen.top() + 200);
+        tippMeldet_ = false;
     };
     const pernola::Tipp& t = antwort.tipp;
 
@@ -723,8 +733,8 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
             StelleTipp(t.zug, true);
             Sage(t.urteil == Urteil::Loesbar ? Tippansage(t.zug) : Tippansage(t.zug, true, t.wenigste));
         }
-        if (t.urteil == Urteil::Unloesbar && warOffen) {
-            MeldeTipp(keinStein + (t.wenigste != 0
+        if (t.urteil == Urteil::Unloesbar && (warOffen || zahlOffen)) {
+            MeldeTipp((warOffen ? keinStein : QString()) + (t.wenigste != 0
                                        ? QString("Bestenfalls bleiben %1 Steine übrig. Der markierte Sprung führt dorthin.")
                                              .arg(t.wenigste)
                                        : QString("Es bleiben mindestens %1 Steine übrig; wie viele genau, ließ sich "
@@ -761,6 +771,11 @@ void TMainform::ZeigeTipp(const Tippantwort& antwort) {
                                      "weniger sein können, prüfe ich weiter.")
                                       .arg(t.erreichbar));
                 Sage(Tippansage(t.zug, true));
+            } else if (tippWartet_) {
+                // No finish found yet, and the count goes on: the number
+                // follows once it is known.
+                melde(keinStein + tr("Wie viele Steine bestenfalls übrig bleiben, prüfe ich weiter."));
+                Sage(Tippansage(Zug{}, true));
             } else {
                 melde(keinStein + QString("Es bleiben mindestens %1 Steine übrig; wie viele genau, ließ sich nicht "
                                           "schnell genug berechnen.")

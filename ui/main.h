@@ -296,6 +296,7 @@ private:
     std::uint64_t tippKennung_ = 0;
     bool tippLaeuft_ = false;   // asked, no answer shown yet
     bool tippWartet_ = false;   // the standing answer is not final
+    bool tippMeldet_ = false;   // a message box of the hint's answer is open
     bool tippSicher_ = false;   // the standing hint's jump is proven
     Urteil tippUrteil_ = Urteil::Offen;  // the verdict the player was told
     bool tippStellt_ = false;   // the hint selects its peg: that click keeps it

@@ -217,12 +217,16 @@ TEST_F(Tippfenster, TheHintIsSpokenAndItsRingIsInTheTree) {
     zugang.Vergiss();
     Modalfaenger faenger;
     Tipp();
-    ASSERT_EQ(faenger.Gesehen().size(), 1u);
-    ASSERT_EQ(zugang.Gesagt().size(), 1);
-    EXPECT_TRUE(zugang.Gesagt()[0].startsWith(
+    // The fewest pegs may be counted after the first answer: then the
+    // number follows in a second sentence.
+    for (int i = 0; i < 6000 && fenster->TippWartet(); ++i) QTest::qWait(5);
+    for (int i = 0; i < 400 && static_cast<qsizetype>(faenger.Gesehen().size()) < zugang.Gesagt().size(); ++i) QTest::qWait(5);
+    ASSERT_FALSE(faenger.Gesehen().empty());
+    ASSERT_EQ(static_cast<std::size_t>(zugang.Gesagt().size()), faenger.Gesehen().size());
+    EXPECT_TRUE(zugang.Gesagt().back().startsWith(
         QString::fromUtf8("Tipp: keine Lösung mehr. Bestenfalls bleiben 2 Steine übrig. Sprung von Loch %1 über Loch ")
             .arg(Spiel().Gewaehlt)))
-        << zugang.Gesagt()[0].toStdString();
+        << zugang.Gesagt().back().toStdString();
 }
 
 // Every hole's centre, as the rings use it, against the background picture.
@@ -256,11 +260,21 @@ TEST_F(Tippfenster, WithoutASinglePegFinishAMessageGivesTheBestResult) {
     Aufgabe(4, 6);
     Modalfaenger faenger;
     Tipp();
-    ASSERT_EQ(faenger.Gesehen().size(), 1u);
-    const auto& bild = faenger.Gesehen()[0];
+    ASSERT_FALSE(faenger.Gesehen().empty());
+    const QString nein = "Von hier aus lässt sich kein einzelner Stein mehr erreichen.\n\n";
+    const QString zahl = "Bestenfalls bleiben 2 Steine übrig. Der markierte Sprung führt dorthin.";
+    // Either the count is done with the first answer, or the player hears
+    // the "no" at once and the number once it is counted.
+    if (faenger.Gesehen()[0].text != nein + zahl) {
+        EXPECT_EQ(faenger.Gesehen()[0].text, nein + "Wie viele Steine bestenfalls übrig bleiben, prüfe ich weiter.");
+        for (int i = 0; i < 6000 && fenster->TippWartet(); ++i) QTest::qWait(5);
+        ASSERT_FALSE(fenster->TippWartet());
+        for (int i = 0; i < 400 && faenger.Gesehen().size() < 2; ++i) QTest::qWait(5);
+        ASSERT_EQ(faenger.Gesehen().size(), 2u);
+        EXPECT_EQ(faenger.Gesehen()[1].text, zahl);
+    }
+    const auto& bild = faenger.Gesehen().back();
     EXPECT_EQ(bild.titel, "Information");
-    EXPECT_EQ(bild.text, "Von hier aus lässt sich kein einzelner Stein mehr erreichen.\n\n"
-                         "Bestenfalls bleiben 2 Steine übrig. Der markierte Sprung führt dorthin.");
     const QRect rahmen = fenster->Aussenrahmen();
     EXPECT_EQ(bild.ecke, QPoint(rahmen.left() + 170, rahmen.top() + 200));
     // The jump toward the best result stands, ready for the second press.
