@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     std::optional<pernola::Neustart> naechster;
     QString programmdatei;
     int ende = 0;
+    int ersatz = 0;  // the view to start again with, if the stored one does not fit
     {
         QApplication app(argc, argv);
         pernola::RichteAnwendungEin(app);
@@ -25,12 +26,19 @@ int main(int argc, char** argv) {
         pernola::Startumgebung umgebung = pernola::Startumgebung::VomSystem();
         umgebung.neustart = neustart;
         pernola::Programm programm(umgebung);
-        programm.Zeige();
-        ende = QApplication::exec();
-        naechster = programm.Neustartwunsch();
         programmdatei = QCoreApplication::applicationFilePath();
+        // A view stored on a larger screen: this run starts again at the
+        // largest view the screen holds, before any window shows.
+        const int passend = programm.PassendeAnsicht();
+        if (passend != pernola::AnsichtDesLaufs() && !pernola::AnsichtVorgegeben()) ersatz = passend;
+        if (ersatz == 0) {
+            programm.Zeige();
+            ende = QApplication::exec();
+            naechster = programm.Neustartwunsch();
+        }
     }
     // Everything of this run is closed and saved by now.
-    if (naechster) return pernola::StarteNeu(programmdatei, aufruf, *naechster);
+    if (ersatz != 0) return pernola::StarteNeu(programmdatei, aufruf, neustart, ersatz);
+    if (naechster) return pernola::StarteNeu(programmdatei, aufruf, naechster);
     return ende;
 }

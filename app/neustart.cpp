@@ -59,30 +59,31 @@ void SchliesseBeimStart() {
 
 }  // namespace
 
-int StarteNeu(const QString& programm, const std::vector<QByteArray>& aufruf, const Neustart& n) {
+int StarteNeu(const QString& programm, const std::vector<QByteArray>& aufruf, const std::optional<Neustart>& n,
+              int ansicht) {
     const QByteArray faktor = UrspruenglicherSkalenfaktor();
     if (faktor.isEmpty())
         qunsetenv("QT_SCALE_FACTOR");
     else
         qputenv("QT_SCALE_FACTOR", faktor);
-    const QByteArray marke = n.AlsArgument().toUtf8();
+    if (ansicht != 0) qputenv(AnsichtVariable, QByteArray::number(ansicht));
+    std::vector<QByteArray> argumente = aufruf;
+    if (n) argumente.push_back(n->AlsArgument().toUtf8());
 #if defined(Q_OS_UNIX)
     // The same process goes on as the new run: whoever started the game
     // (a desktop, a terminal) keeps it.
-    std::vector<char*> argumente;
-    for (const QByteArray& a : aufruf) argumente.push_back(const_cast<char*>(a.constData()));
-    argumente.push_back(const_cast<char*>(marke.constData()));
-    argumente.push_back(nullptr);
+    std::vector<char*> zeiger;
+    for (const QByteArray& a : argumente) zeiger.push_back(const_cast<char*>(a.constData()));
+    zeiger.push_back(nullptr);
     SchliesseBeimStart();
     const QByteArray pfad = QFile::encodeName(programm);
-    ::execv(pfad.constData(), argumente.data());
+    ::execv(pfad.constData(), zeiger.data());
     std::perror("pernola");
     return 1;
 #else
-    QStringList argumente;
-    for (std::size_t i = 1; i < aufruf.size(); ++i) argumente << QString::fromLocal8Bit(aufruf[i]);
-    argumente << QString::fromUtf8(marke);
-    return QProcess::startDetached(programm, argumente) ? 0 : 1;
+    QStringList liste;
+    for (std::size_t i = 1; i < argumente.size(); ++i) liste << QString::fromLocal8Bit(argumente[i]);
+    return QProcess::startDetached(programm, liste) ? 0 : 1;
 #endif
 }
 

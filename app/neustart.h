@@ -22,10 +22,12 @@ std::vector<QByteArray> Aufruf(int argc, char** argv);
 std::optional<Neustart> NimmNeustart(int& argc, char** argv);
 
 // Replaces this process with the program `programm` started with `aufruf`
-// and the marker of `n`, and the scale factor the environment had before
-// this run changed it. Where the system cannot replace a process, a new one
-// is started and this one ends. Returns only when neither worked: the exit
-// code then.
-int StarteNeu(const QString& programm, const std::vector<QByteArray>& aufruf, const Neustart& n);
+// and the marker of `n`, if any, and the scale factor the environment had
+// before this run changed it; `ansicht`, unless 0, is the view of that run
+// in place of the stored one. Where the system cannot replace a process, a
+// new one is started and this one ends. Returns only when neither worked:
+// the exit code then.
+int StarteNeu(const QString& programm, const std::vector<QByteArray>& aufruf, const std::optional<Neustart>& n,
+              int ansicht = 0);
 
 }  // namespace pernola

@@ -13,26 +13,35 @@ namespace {
 constexpr char Skalenvariable[] = "QT_SCALE_FACTOR";
 
 int ansichtDesLaufs = 100;
+bool vorgegeben = false;
 QByteArray urspruenglicherFaktor;
+
+bool Gueltig(int prozent) { return std::find(Ansichten.begin(), Ansichten.end(), prozent) != Ansichten.end(); }
 
 }  // namespace
 
 std::optional<int> GespeicherteAnsicht(const QSettings& einstellungen) {
     bool zahl = false;
     const int prozent = einstellungen.value(AnsichtSchluessel).toInt(&zahl);
-    if (!zahl || std::find(Ansichten.begin(), Ansichten.end(), prozent) == Ansichten.end()) return std::nullopt;
+    if (!zahl || !Gueltig(prozent)) return std::nullopt;
     return prozent;
 }
 
 int RichteAnsichtEin(const char* organisation, const char* anwendung) {
     urspruenglicherFaktor = qgetenv(Skalenvariable);
+    // Read once: a later restart goes by the stored view again.
+    bool zahl = false;
+    const int vorgabe = qEnvironmentVariableIntValue(AnsichtVariable, &zahl);
+    qunsetenv(AnsichtVariable);
+    vorgegeben = zahl && Gueltig(vorgabe);
     const int prozent =
-        GespeicherteAnsicht(QSettings(QString::fromUtf8(organisation), QString::fromUtf8(anwendung))).value_or(100);
+        vorgegeben ? vorgabe
+                   : GespeicherteAnsicht(QSettings(QString::fromUtf8(organisation), QString::fromUtf8(anwendung)))
+                         .value_or(100);
     ansichtDesLaufs = prozent;
     if (prozent == 100) return prozent;
     // On top of a factor the player's environment sets already; one Qt
     // would not read counts as none.
-    bool zahl = false;
     double faktor = urspruenglicherFaktor.toDouble(&zahl);
     if (!zahl || faktor <= 0) faktor = 1.0;
     qputenv(Skalenvariable, QByteArray::number(faktor * prozent / 100.0));
@@ -40,6 +49,14 @@ int RichteAnsichtEin(const char* organisation, const char* anwendung) {
 }
 
 int AnsichtDesLaufs() { return ansichtDesLaufs; }
+
+bool AnsichtVorgegeben() { return vorgegeben; }
+
+int PassendeAnsicht(QSize innen, QSize flaeche) {
+    for (auto it = Ansichten.rbegin(); it != Ansichten.rend(); ++it)
+        if (*it <= ansichtDesLaufs && AnsichtPasst(innen, innen, ansichtDesLaufs, *it, flaeche)) return *it;
+    return 100;
+}
 
 QByteArray UrspruenglicherSkalenfaktor() { return urspruenglicherFaktor; }
 

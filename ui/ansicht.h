@@ -27,7 +27,17 @@ std::optional<int> GespeicherteAnsicht(const QSettings& einstellungen);
 // the given organisation and application) and, for 150 or 200, multiplies
 // the scale factor the environment already asks for by it. Without a stored
 // view, or at 100, the environment is left as it is. Returns the view in force.
+// A view in PERNOLA_ANSICHT (set by a start that found the stored view too
+// large for the screen) counts instead of the stored one, for this run only.
 int RichteAnsichtEin(const char* organisation, const char* anwendung);
+inline constexpr char AnsichtVariable[] = "PERNOLA_ANSICHT";
+// Whether this run's view came from PERNOLA_ANSICHT.
+bool AnsichtVorgegeben();
+
+// The largest view up to the run's whose window `innen` (in the run's
+// pixels, without a frame) fits the screen's available area; 100 when none
+// does.
+int PassendeAnsicht(QSize innen, QSize flaeche);
 
 // The view this run started with; 100 when RichteAnsichtEin was not called.
 int AnsichtDesLaufs();

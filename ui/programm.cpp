@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 
 #include "hilfe.h"
@@ -63,6 +64,13 @@ void Programm::Zeige() {
     Mainform.adjustSize();
     Mainform.ZentriereRahmen();
     Mainform.show();
+}
+
+int Programm::PassendeAnsicht() {
+    const QScreen* schirm = Mainform.screen();
+    if (schirm == nullptr) return AnsichtDesLaufs();
+    Mainform.adjustSize();
+    return pernola::PassendeAnsicht(Mainform.size(), schirm->availableGeometry().size());
 }
 
 void Programm::Effekt(const QString& datei) {

@@ -37,6 +37,10 @@ public:
 
     // Shows the main window at the centre of the screen.
     void Zeige();
+    // The largest view up to the run's at which the main window fits its
+    // screen (its frame not yet counted): the run's own unless the view
+    // stored is too large for this screen.
+    int PassendeAnsicht();
 
     TMainform Mainform;
     TBestenListeForm BestenListeForm;

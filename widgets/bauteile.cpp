@@ -208,7 +208,11 @@ QLabel* Beschriftung(QWidget* parent, const QString& name, const QString& text, 
 }
 
 QPixmap Haekchen() {
-    QPixmap bild(16, 16);
+    // Drawn in the screen's pixels, so a larger view shows it sharp.
+    const qreal verhaeltnis = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+    const int seite = qCeil(16 * verhaeltnis);
+    QPixmap bild(seite, seite);
+    bild.setDevicePixelRatio(verhaeltnis);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -876,6 +877,21 @@ TEST_F(Spielablauf, FreiesSpielInDerAnsicht200Prozent) {
     ASSERT_TRUE(schirm_->WarteBisWeg("^Hier sind die Besten"));
     ASSERT_TRUE(WarteBis([&] { return QFileInfo(spiel_->Datei("PERNOLA.DAT")).size() == 64; }, Geduld));
     EXPECT_FALSE(QFileInfo::exists(spiel_->Datei("Pernola-Spielstand.json"))) << "the finished game is not kept";
+}
+
+// A view stored on a larger screen: on 1024 x 768 the game starts at the
+// largest view that fits, here today's, and keeps the stored choice.
+TEST_F(Spielablauf, EineZuGrosseAnsichtStartetInDerGroesstenDiePasst) {
+    const QTemporaryDir einstellungen;
+    const QString datei = einstellungen.filePath("Pernola/Pernola.conf");
+    {
+        QSettings gespeichert(datei, QSettings::IniFormat);
+        gespeichert.setValue("Ansicht/Prozent", 200);
+    }
+    ASSERT_NO_FATAL_FAILURE(Starte({"SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + einstellungen.path()}));
+    EXPECT_EQ(haupt_.rahmen.width(), ClientBreite);
+    EXPECT_EQ(dialog_.rahmen.size(), QSize(332, 297)) << "the first layout dialog at 100 %";
+    EXPECT_EQ(QSettings(datei, QSettings::IniFormat).value("Ansicht/Prozent").toInt(), 200);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <QtMath>
+
 #include <cmath>
 
 #include "ansicht.h"
@@ -63,6 +65,21 @@ TEST_F(Ansichtsfenster, TheStoredViewIsTheRunsScaleWithTheDoubleSizePictures) {
     }
     for (std::size_t i = 0; i < Ansichten.size(); ++i)
         EXPECT_EQ(fenster->Ansichtsgroessen[i]->isChecked(), Ansichten[i] == AnsichtDesLaufs());
+    // The check mark of the OK buttons, drawn in the screen's pixels.
+    EXPECT_EQ(Haekchen().deviceIndependentSize(), QSizeF(16, 16));
+    EXPECT_EQ(Haekchen().size(), QSize(qCeil(16 * faktor), qCeil(16 * faktor)));
+}
+
+// The start falls back to a smaller view when the stored one would not
+// fit the screen: the largest that does, up to the stored one.
+TEST_F(Ansichtsfenster, AScreenTooSmallForTheStoredViewGetsTheLargestThatFits) {
+    const QSize innen(622, 522);
+    const auto inPixelnDesLaufs = [&](int b, int h) { return QSize(qFloor(b / faktor), qFloor(h / faktor)); };
+    EXPECT_EQ(PassendeAnsicht(innen, inPixelnDesLaufs(4000, 3000)), AnsichtDesLaufs());
+    EXPECT_EQ(PassendeAnsicht(innen, inPixelnDesLaufs(1920, 1080)), AnsichtDesLaufs());
+    EXPECT_EQ(PassendeAnsicht(innen, inPixelnDesLaufs(1366, 768)), 100);
+    EXPECT_EQ(PassendeAnsicht(innen, inPixelnDesLaufs(1000, 800)), 150);
+    EXPECT_EQ(PassendeAnsicht(innen, inPixelnDesLaufs(400, 300)), 100) << "nothing fits: as today";
 }
 
 // What reaches the screen is the double-size board reduced to the screen's
