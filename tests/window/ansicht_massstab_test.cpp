@@ -10,6 +10,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <string>
 
 #include "ansicht.h"
 #include "fenstertest.h"
@@ -152,6 +153,30 @@ TEST_F(Ansichtsfenster, AScreenPixelCountsForTheBoardPixelItLiesIn) {
                     << "layout " << f.L << ", screen pixel " << sx << "," << sy << " in board pixel " << f.x << ","
                     << f.y;
             }
+    }
+}
+
+// The hint's ring, drawn in the screen's pixels, stands on its hole of the
+// double-size background.
+TEST_F(Ansichtsfenster, TheHintRingStandsOnItsHole) {
+    for (int L : {1, 3}) {
+        SCOPED_TRACE("layout " + std::to_string(L));
+        ASSERT_NO_FATAL_FAILURE(WaehleLayout(L));
+        Spielstand& s = fenster->Spiel();
+        s.Aufgabenmodus = 1;
+        s.Aufgabe = 1;
+        fenster->NeuesSpielClick();
+        fenster->TippClick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster->TippLaeuft(); }, 5000));
+        const int ziel = fenster->Tippziel();
+        ASSERT_NE(ziel, 0);
+        fenster->Spielfeld->repaint();
+        const QImage bild = fenster->Spielfeld->grab().toImage();
+        ASSERT_EQ(bild.devicePixelRatio(), faktor);
+        const QPointF ring = test::RingImBild(bild);
+        const QPointF loch = test::LochImBild(fenster->Ansicht().Hintergrund(L), L, ziel);
+        EXPECT_LE(QLineF(ring, loch).length(), 1.5)
+            << "ring at " << ring.x() << "," << ring.y() << ", hole " << ziel << " at " << loch.x() << "," << loch.y();
     }
 }
 
