@@ -60,6 +60,8 @@ public:
     void NeuesSpiel();
     // The program ends with game `s` on the board.
     void Beenden(const Spielstand& s);
+    // Whether the saved file holds the game on the board.
+    bool HaeltSpiel() const { return eigenesSpiel_; }
 
     // The saved game to take over, or nothing: then the player has been told
     // why, and an unreadable file has been put aside.

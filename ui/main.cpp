@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -205,6 +206,23 @@ void TMainform::BaueMenue() {
     TippsVoraus = eintrag(optionen, "TippsVoraus", tr("Tipps &vorausberechnen"), &TMainform::TippsVorausClick);
     TippsVoraus->setCheckable(true);
     TippsVoraus->setChecked(QSettings().value(TippsVorausSchluessel, true).toBool());
+    // The view takes effect at the next start, which the choice brings about.
+    optionen->addSeparator()->setObjectName("N4");
+    Ansichtsmenue = optionen->addMenu(tr("&Ansicht"));
+    Ansichtsmenue->setObjectName("Ansicht");
+    auto* groessen = new QActionGroup(this);
+    const QString texte[] = {tr("&100 %"), tr("1&50 %"), tr("&200 %")};
+    for (std::size_t i = 0; i < Ansichten.size(); ++i) {
+        const int prozent = Ansichten[i];
+        QAction* a = Ansichtsmenue->addAction(texte[i]);
+        a->setObjectName(QString("Ansicht%1").arg(prozent));
+        a->setCheckable(true);
+        a->setActionGroup(groessen);
+        connect(a, &QAction::triggered, this, [this, prozent] { AnsichtClick(prozent); });
+        Ansichtsgroessen[i] = a;
+    }
+    connect(Ansichtsmenue, &QMenu::aboutToShow, this, &TMainform::ZeigeAnsichten);
+    ZeigeAnsichten();
 
     Info = eintrag(leiste, "Info", tr("&Info"), &TMainform::InfoClick);
     Hilfe1 = eintrag(leiste, "Hilfe1", tr("&Hilfe"), &TMainform::Hilfe1Click);
@@ -222,7 +240,9 @@ void TMainform::BaueMenue() {
 void TMainform::FormCreate() {
     // 1. The display must be at least 600 pixels high with 16 bits per pixel.
     const platform::Bildschirm& schirm = umgebung_.bildschirm;
-    if (schirm.hoehe < 600 || schirm.farbtiefe < 16) {
+    // Measured at the screen's own scale: a larger view of the game makes
+    // the screen no smaller.
+    if (schirm.hoehe * AnsichtDesLaufs() / 100 < 600 || schirm.farbtiefe < 16) {
         const QString text =
             tr("Eine der folgenden Systemanforderungen ist nicht erfüllt.\r\r"
                "- Bildschirmauflösung mindestens 800x600 Pixel\r"
@@ -335,7 +355,53 @@ void TMainform::Angekommen() {
 void TMainform::FormActivate() {
     if (beendenAngefordert_) return;
     setWindowTitle("Pernola");
+    if (umgebung_.neustart) {
+        SetzeNachNeustartFort(*umgebung_.neustart);
+        return;
+    }
     SelectSpielformClick();
+}
+
+void TMainform::SetzeNachNeustartFort(const Neustart& n) {
+    spiel_.Spielform = n.Spielform;
+    spiel_.Zufallsstart = n.Zufallsstart;
+    spiel_.Aufgabenmodus = n.Aufgabenmodus;
+    spiel_.Aufgabe = n.Aufgabe;
+    if (auswahl_ != nullptr) auswahl_->SetzeRahmen(n.Spielform);
+    ZeigeLeiste(n.Spielform);
+    ShapeAuswahl->move(RahmenLinksUm(GewaehlterKnopf(spiel_)), ShapeAuswahl->y());
+    NeuesSpielClick();
+    if (n.fortsetzen && dienste_ != nullptr) dienste_->SetzeFort();
+    if (soundKarte_) {
+        TonAn->setChecked(n.ton);
+        SoundAn->setChecked(n.musik);
+        if (n.musik && dienste_ != nullptr) dienste_->MusikStart();
+    }
+}
+
+void TMainform::ZeigeAnsichten() {
+    const QScreen* schirm = screen();
+    for (std::size_t i = 0; i < Ansichten.size(); ++i) {
+        const int prozent = Ansichten[i];
+        QAction* a = Ansichtsgroessen[i];
+        a->setChecked(prozent == AnsichtDesLaufs());
+        // The view in force stays choosable, whatever the screen.
+        a->setEnabled(prozent == AnsichtDesLaufs() || schirm == nullptr ||
+                      AnsichtPasst(geometry().size(), frameGeometry().size(), AnsichtDesLaufs(), prozent,
+                                   schirm->availableGeometry().size()));
+    }
+}
+
+void TMainform::AnsichtClick(int prozent) {
+    // The check stays on the view in force until the restart.
+    ZeigeAnsichten();
+    if (prozent == AnsichtDesLaufs() || dienste_ == nullptr) return;
+    const QRect rahmen = Aussenrahmen();
+    if (!Rueckfrage(tr("Für die neue Ansicht startet Pernola neu und setzt das laufende Spiel danach gleich fort."),
+                    tr("&Neu starten"), rahmen.left() + 170, rahmen.top() + 200))
+        return;
+    QSettings().setValue(AnsichtSchluessel, prozent);
+    dienste_->StarteNeu();
 }
 
 void TMainform::UhrTimer() {

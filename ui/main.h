@@ -9,8 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "ablage.h"
+#include "ansicht.h"
 #include "bauteile.h"
 #include "brettansicht.h"
 #include "leiste.h"
@@ -20,6 +22,7 @@
 #include "uhr.h"
 
 class QAction;
+class QMenu;
 class QKeyEvent;
 class QLabel;
 class QPainter;
@@ -44,6 +47,9 @@ struct Startumgebung {
     bool cdStart = false;
     int waveGeraete = 0;
     std::uint32_t saat = 0;
+    // Set when the program has been started again for another view: the
+    // game goes on at once, without the first layout dialog.
+    std::optional<Neustart> neustart;
 
     static Startumgebung VomSystem();
 };
@@ -70,6 +76,8 @@ public:
     virtual void NeuesSpielBegonnen() {}
     virtual void ZeigeStatistik() {}
     virtual void SetzeFort() {}
+    // Ends the program to start it again at the view now stored.
+    virtual void StarteNeu() {}
 };
 
 class TMainform : public QMainWindow {
@@ -104,6 +112,8 @@ public:
     void SoundAnClick();
     void InfoClick();
     void Hilfe1Click();
+    // Optionen / Ansicht: a view of `prozent` percent, after a restart.
+    void AnsichtClick(int prozent);
 
     // The cell under a board point, or 0; on layout 1 a point on the web
     // address opens it.
@@ -197,6 +207,8 @@ public:
     QAction* TonAn = nullptr;
     QAction* SoundAn = nullptr;
     QAction* TippsVoraus = nullptr;
+    QMenu* Ansichtsmenue = nullptr;
+    std::array<QAction*, Ansichten.size()> Ansichtsgroessen{};  // 100, 150, 200 %
     QAction* Info = nullptr;
     QAction* Hilfe1 = nullptr;
 
@@ -208,6 +220,12 @@ private:
     class UhrAdapter;
 
     void ErsteAktivierung();
+    // The check on the view in force; greyed, the sizes whose window would
+    // not fit the screen's available area.
+    void ZeigeAnsichten();
+    // After a restart: the layout, mode and switches of the last run, and
+    // its game when it was saved.
+    void SetzeNachNeustartFort(const Neustart& n);
     void Angekommen();
     // Where the outer frame's corner goes for the frame to stand centred.
     QPoint Mittelpunktlage() const;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
+#include <QScreen>
 
 #include "hilfe.h"
 #include "klang.h"
@@ -60,6 +61,13 @@ void Programm::Zeige() {
     Mainform.adjustSize();
     Mainform.ZentriereRahmen();
     Mainform.show();
+}
+
+int Programm::PassendeAnsicht() {
+    const QScreen* schirm = Mainform.screen();
+    if (schirm == nullptr) return AnsichtDesLaufs();
+    Mainform.adjustSize();
+    return pernola::PassendeAnsicht(Mainform.size(), schirm->availableGeometry().size());
 }
 
 void Programm::Effekt(const QString& datei) {
@@ -143,6 +151,21 @@ void Programm::SetzeFort() {
         MusikStop();
         MusikStart();
     }
+}
+
+void Programm::StarteNeu() {
+    // The game is saved now, so the next run knows whether it can take it
+    // over; a game without a move, or finished, starts anew on its layout.
+    const Spielstand& s = Mainform.Spiel();
+    Fortschritt.Beenden(s);
+    neustart_ = Neustart{s.Spielform,
+                         s.Zufallsstart,
+                         s.Aufgabenmodus,
+                         s.Aufgabe,
+                         Mainform.TonAn->isChecked(),
+                         Mainform.SoundAn->isChecked(),
+                         Fortschritt.HaeltSpiel()};
+    Mainform.close();
 }
 
 }  // namespace pernola

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 class QApplication;
 
@@ -43,6 +44,10 @@ public:
 
     // Shows the main window at the centre of the screen.
     void Zeige();
+    // The largest view up to the run's at which the main window fits its
+    // screen (its frame not yet counted): the run's own unless the view
+    // stored is too large for this screen.
+    int PassendeAnsicht();
 
     TMainform Mainform;
     TBestenListeForm BestenListeForm;
@@ -65,6 +70,11 @@ public:
     void NeuesSpielBegonnen() override;
     void ZeigeStatistik() override;
     void SetzeFort() override;
+    void StarteNeu() override;
+
+    // After the event loop: what the next run needs when the player has
+    // asked for a restart (another view), else nothing.
+    const std::optional<Neustart>& Neustartwunsch() const { return neustart_; }
 
 private:
     // A failed music start: the message, and the music switched off.
@@ -74,6 +84,7 @@ private:
     void ZeigeFortschritt();
 
     platform::Ablage ablage_;
+    std::optional<Neustart> neustart_;
 };
 
 }  // namespace pernola

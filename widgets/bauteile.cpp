@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QtMath>
 
 #include "jpeg.h"
 #include "sprache.h"
@@ -15,6 +16,18 @@
 namespace pernola {
 
 namespace {
+
+// The pixel of widget `w` a mouse press or move lies in. On a screen that
+// draws more than one device pixel per pixel a point can fall inside a
+// pixel; Qt rounds the point it hands a widget, which gives the right half
+// of a pixel to the next one. The point in the window keeps the fraction.
+QPoint Pixel(const QWidget* w, const QMouseEvent* e) {
+    const QPointF imFenster = e->scenePosition() - QPointF(w->mapTo(w->window(), QPoint(0, 0)));
+    // An event made by hand may carry no point in the window of its own.
+    const QPointF abstand = imFenster - e->position();
+    const QPointF punkt = qAbs(abstand.x()) <= 0.5 && qAbs(abstand.y()) <= 0.5 ? imFenster : e->position();
+    return {qFloor(punkt.x()), qFloor(punkt.y())};
+}
 
 void Setze(QWidget* w, const QString& name, QRect geometrie) {
     w->setObjectName(name);
@@ -69,7 +82,7 @@ void Bildfeld::paintEvent(QPaintEvent*) {
 
 void Bildfeld::mousePressEvent(QMouseEvent* e) {
     if (mausdruck_) {
-        const QPoint punkt = e->position().toPoint();
+        const QPoint punkt = Pixel(this, e);
         mausdruck_(e->button(), punkt.x(), punkt.y());
     } else {
         e->ignore();
@@ -94,7 +107,7 @@ void Rahmenform::paintEvent(QPaintEvent*) {
 void Rahmenform::mousePressEvent(QMouseEvent* e) {
     // The frame always takes the press, so nothing below it sees it.
     if (mausdruck_) {
-        const QPoint punkt = e->position().toPoint();
+        const QPoint punkt = Pixel(this, e);
         mausdruck_(e->button(), punkt.x(), punkt.y());
     }
     e->accept();
@@ -113,12 +126,12 @@ void Malflaeche::paintEvent(QPaintEvent*) {
 }
 
 void Malflaeche::mousePressEvent(QMouseEvent* e) {
-    const QPoint punkt = e->position().toPoint();
+    const QPoint punkt = Pixel(this, e);
     if (beimDruck) beimDruck(e->button(), punkt.x(), punkt.y());
 }
 
 void Malflaeche::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint punkt = e->position().toPoint();
+    const QPoint punkt = Pixel(this, e);
     if (beiBewegung) beiBewegung(punkt.x(), punkt.y());
 }
 
@@ -197,7 +210,11 @@ QLabel* Beschriftung(QWidget* parent, const QString& name, const QString& text, 
 }
 
 QPixmap Haekchen() {
-    QPixmap bild(16, 16);
+    // Drawn in the screen's pixels, so a larger view shows it sharp.
+    const qreal verhaeltnis = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+    const int seite = qCeil(16 * verhaeltnis);
+    QPixmap bild(seite, seite);
+    bild.setDevicePixelRatio(verhaeltnis);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);

@@ -127,7 +127,8 @@ QFont Formschrift(int pixel, bool fett = false);
 QLabel* Beschriftung(QWidget* parent, const QString& name, const QString& text, QPoint ort, QFont schrift,
                      QColor farbe = Qt::black);
 
-// The green check mark shown on OK buttons, 16 x 16.
+// The green check mark shown on OK buttons, 16 x 16, at the pixel ratio of
+// the application's screens.
 QPixmap Haekchen();
 
 // Every shipped picture also exists at double size, for screens that draw

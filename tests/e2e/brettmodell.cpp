@@ -303,13 +303,14 @@ QPoint Klickpunkt(int L, int c) {
     throw std::runtime_error("no point of the cell's hit area near its middle");
 }
 
-QImage ErwartetesBrett(int L, const Brett& b) {
-    QImage bild = Programmbild(Hintergrund[L]).copy();
-    const QSize r = Rahmen(L);
+QImage ErwartetesBrett(int L, const Brett& b, int massstab) {
+    QImage bild = Programmbild(Hintergrund[L], massstab).copy();
+    bild.setDevicePixelRatio(1);
+    const QSize r = Rahmen(L) * massstab;
     for (int c = 1; c <= Loecher(L); ++c) {
         if (b[c] == 0) continue;
-        const QImage& streifen = Programmbild(b[c] == 2 ? Auswahlstreifen[L] : Steinstreifen[L]);
-        const QPoint ort = Feldpos(L, c);
+        const QImage& streifen = Programmbild(b[c] == 2 ? Auswahlstreifen[L] : Steinstreifen[L], massstab);
+        const QPoint ort = Feldpos(L, c) * massstab;
         for (int y = 0; y < r.height(); ++y)
             for (int x = 0; x < r.width(); ++x) {
                 const QRgb p = streifen.pixel((c - 1) * r.width() + x, y);
@@ -355,13 +356,13 @@ QRect Vorschaubild(int L) {
     return {QPoint(8, 8) + ort[L], QSize(150, 113)};
 }
 
-const QImage& Programmbild(const QString& name) {
-    static std::map<QString, QImage> bilder;
-    auto it = bilder.find(name);
+const QImage& Programmbild(const QString& name, int massstab) {
+    static std::map<std::pair<QString, int>, QImage> bilder;
+    auto it = bilder.find({name, massstab});
     if (it == bilder.end()) {
-        QImage bild = pernola::LadeAnzeigebild(name);
+        QImage bild = pernola::LadeAnzeigebild(name, massstab);
         if (bild.isNull()) throw std::runtime_error("picture missing from the resources: " + name.toStdString());
-        it = bilder.emplace(name, bild).first;
+        it = bilder.emplace(std::pair{name, massstab}, bild).first;
     }
     return it->second;
 }

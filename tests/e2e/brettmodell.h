@@ -51,8 +51,9 @@ QPoint Klickpunkt(int L, int c);
 
 // The board as the view should compose it: the layout's background with the
 // peg frame of every occupied cell on top, in ascending cell order, pure
-// black left out.
-QImage ErwartetesBrett(int L, const Brett& b);
+// black left out. At `massstab` 2 from the double-size pictures, each at
+// twice its place: what a screen of two device pixels per pixel shows.
+QImage ErwartetesBrett(int L, const Brett& b, int massstab = 1);
 
 // The mode bar around the strip, from panel pixel (4, 4) to (329, 29): the
 // strip's board icons on black and the yellow marking frame at panel Left
@@ -74,8 +75,9 @@ inline constexpr int RahmenLinksFrei = 4;
 // Thumbnail places in the layout dialog (client pixels), each 150 x 113.
 QRect Vorschaubild(int L);
 
-// A picture of the program's resources in the display format.
-const QImage& Programmbild(const QString& name);
+// A picture of the program's resources in the display format, at 1 or at
+// double size.
+const QImage& Programmbild(const QString& name, int massstab = 1);
 
 // Pixels whose colour differs by more than `toleranz` in one channel,
 // comparing `erwartet` with the part of `schirm` at `ort`. Points of

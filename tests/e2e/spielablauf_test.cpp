@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -130,7 +131,7 @@ protected:
     }
 
     QPoint Client() const { return haupt_.rahmen.topLeft() + QPoint(0, menue_); }
-    QPoint BrettUrsprung() const { return Client() + QPoint(6 + 5, 7 + 5); }
+    QPoint BrettUrsprung() const { return Client() + massstab_ * QPoint(6 + 5, 7 + 5); }
     QPoint Leistenpanel() const { return Client() + QPoint(144, 465); }
     QRect AnzSteineFeld() const { return {Client() + QPoint(6 + 112, 465 + 4), QSize(28, 16)}; }
     QRect SekundenFeld() const { return {Client() + QPoint(476 + 44, 465 + 4), QSize(29, 16)}; }
@@ -141,7 +142,7 @@ protected:
 
     void KlickeFelder(int L, const std::vector<int>& zellen) {
         std::vector<QPoint> punkte;
-        for (int c : zellen) punkte.push_back(BrettUrsprung() + Klickpunkt(L, c));
+        for (int c : zellen) punkte.push_back(BrettUrsprung() + massstab_ * Klickpunkt(L, c));
         schirm_->Klicke(punkte);
     }
 
@@ -149,7 +150,7 @@ protected:
 
     // Waits until the board shows `b`; on timeout, says which cells differ.
     bool PruefeBrett(int L, const Brett& b, const std::vector<QRect>& verdeckt = {}, const std::string& wann = "") {
-        const QImage erwartet = ErwartetesBrett(L, b);
+        const QImage erwartet = ErwartetesBrett(L, b, massstab_);
         int abweichend = 0;
         QImage maske;
         const bool gleich = WarteBis(
@@ -241,6 +242,7 @@ protected:
     Fenster haupt_;
     Fenster dialog_;
     int menue_ = 0;
+    int massstab_ = 1;  // screen pixels per board pixel: 2 at a view of 200 %
     bool beendet_ = false;  // the case ends the game itself
     QImage aufnahme_;
     QImage letzteErwartung_;
@@ -810,6 +812,86 @@ TEST_F(Spielablauf, GeloesteAufgabeUndLetztesSpielNachDemNeustart) {
     QThread::msleep(1300);
     EXPECT_TRUE(Ausschnitt(SekundenFeld()) == zurueck) << "the clock runs before the next move";
     EXPECT_FALSE(QFileInfo::exists(spiel_->Datei("PERNOLA.DAT"))) << "a task or an unfinished game is no high score";
+}
+
+// The larger view: chosen in the menu during a free game, it starts the
+// game again at 200 % in the same process, which goes on with that game at
+// once; the board is drawn from the double-size pictures, every click hits
+// to the screen pixel, and the high-score list opens at twice its offset.
+TEST_F(Spielablauf, FreiesSpielInDerAnsicht200Prozent) {
+    // 1244 x 1065 pixels with openbox's frame fit a 1920 x 1080 screen.
+    x_ = std::make_unique<XServer>(true, true, "1920x1080x24");
+    ASSERT_TRUE(x_->Laeuft()) << x_->Fehler().toStdString();
+    const QTemporaryDir einstellungen;
+    umgebung_ = x_->Umgebung();
+    umgebung_.insert("SDL_AUDIODRIVER", "dummy");
+    umgebung_.insert("XDG_CONFIG_HOME", einstellungen.path());
+    umgebung_.remove("QT_SCALE_FACTOR");
+    schirm_ = std::make_unique<Bildschirm>(umgebung_);
+    ASSERT_NO_FATAL_FAILURE(StarteSpiel());
+    schirm_->Tasten(dialog_, {"Return"});
+    ASSERT_TRUE(schirm_->WarteBisWeg("^Spielfeldlayout"));
+    Brett b = VollesBrett(1);
+    KlickeFelder(1, {17});
+    b[17] = 0;
+    ASSERT_NO_FATAL_FAILURE(Spiele(1, b, Zuege(Kreuzloesung.begin(), Kreuzloesung.begin() + 2)));
+    ASSERT_TRUE(PruefeBrett(1, b, {}, "before the restart"));
+    const qint64 pid = spiel_->Pid();
+
+    schirm_->Tasten(haupt_, {"alt+o", "a", "2"});
+    const auto frage = schirm_->WarteAuf("^Frage$", Geduld);
+    ASSERT_TRUE(frage.has_value()) << "no question before the restart";
+    EXPECT_EQ(frage->aussen.topLeft(), haupt_.aussen.topLeft() + QPoint(170, 200));
+    schirm_->Tasten(*frage, {"alt+n"});
+
+    const auto gross = schirm_->WarteAuf("^Pernola$", StartGeduld, 2 * ClientBreite);
+    ASSERT_TRUE(gross.has_value()) << "no main window at 200 %; game " << spiel_->Beschreibung().toStdString();
+    EXPECT_TRUE(spiel_->Laeuft());
+    EXPECT_EQ(spiel_->Pid(), pid) << "the same process goes on";
+    haupt_ = *gross;
+    massstab_ = 2;
+    menue_ = haupt_.rahmen.height() - 2 * ClientHoehe;
+    ASSERT_GT(menue_, 20) << "main window " << haupt_.rahmen.height() << " high";
+    ASSERT_LT(menue_, 120);
+    EXPECT_TRUE(haupt_.aussen.top() >= 0 && haupt_.aussen.bottom() < 1080) << "the window stays on the screen";
+    ASSERT_TRUE(PruefeBrett(1, b, {}, "at 200 %, the game taken over"));
+    EXPECT_TRUE(schirm_->Suche("^Spielfeldlayout").empty()) << "no layout dialog after the restart";
+
+    // Screen pixel (597, 355) of the board lies in board pixel (298, 177),
+    // just outside cell 1's area: a miss.
+    schirm_->Klicke({BrettUrsprung() + QPoint(2 * 298 + 1, 2 * 177 + 1)});
+    QThread::msleep(300);
+    ASSERT_TRUE(PruefeBrett(1, b, {}, "after a click beside cell 1"));
+
+    ASSERT_NO_FATAL_FAILURE(Spiele(1, b, Zuege(Kreuzloesung.begin() + 2, Kreuzloesung.end())));
+    ASSERT_EQ(Steine(1, b), 1);
+    const auto liste = schirm_->WarteAuf("^Hier sind die Besten", Geduld);
+    ASSERT_TRUE(liste.has_value()) << "the high-score list does not ask for a name";
+    // Qt places windows in its own pixels, two screen pixels each: a main
+    // window at an odd screen pixel puts the list one screen pixel before.
+    const QPoint abstand = liste->aussen.topLeft() - haupt_.aussen.topLeft() - 2 * QPoint(180, 120);
+    EXPECT_TRUE(abstand.x() >= -1 && abstand.x() <= 0 && abstand.y() >= -1 && abstand.y() <= 0)
+        << "the list at " << abstand.x() << "," << abstand.y() << " from twice the offset of 100 %";
+    schirm_->Tippe(*liste, "Ida");
+    schirm_->Tasten(*liste, {"Return"});
+    ASSERT_TRUE(schirm_->WarteBisWeg("^Hier sind die Besten"));
+    ASSERT_TRUE(WarteBis([&] { return QFileInfo(spiel_->Datei("PERNOLA.DAT")).size() == 64; }, Geduld));
+    EXPECT_FALSE(QFileInfo::exists(spiel_->Datei("Pernola-Spielstand.json"))) << "the finished game is not kept";
+}
+
+// A view stored on a larger screen: on 1024 x 768 the game starts at the
+// largest view that fits, here today's, and keeps the stored choice.
+TEST_F(Spielablauf, EineZuGrosseAnsichtStartetInDerGroesstenDiePasst) {
+    const QTemporaryDir einstellungen;
+    const QString datei = einstellungen.filePath("Pernola/Pernola.conf");
+    {
+        QSettings gespeichert(datei, QSettings::IniFormat);
+        gespeichert.setValue("Ansicht/Prozent", 200);
+    }
+    ASSERT_NO_FATAL_FAILURE(Starte({"SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + einstellungen.path()}));
+    EXPECT_EQ(haupt_.rahmen.width(), ClientBreite);
+    EXPECT_EQ(dialog_.rahmen.size(), QSize(332, 297)) << "the first layout dialog at 100 %";
+    EXPECT_EQ(QSettings(datei, QSettings::IniFormat).value("Ansicht/Prozent").toInt(), 200);
 }
 
 }  // namespace

@@ -28,13 +28,13 @@ QByteArray Rufe(const QString& programm, const QStringList& argumente, const QPr
     return p.readAllStandardOutput();
 }
 
-XServer::XServer(bool mitFenstermanager, bool mitSitzungsbus) {
+XServer::XServer(bool mitFenstermanager, bool mitSitzungsbus, const QString& bildschirm) {
     for (QProcess* p : {&prozess_, &fenstermanager_, &sitzungsbus_}) pernola::test::StirbtMitDemTest(*p);
     // With -displayfd the server takes the first free display number itself
     // and writes it to our standard output once it accepts connections.
     prozess_.setProcessChannelMode(QProcess::SeparateChannels);
     prozess_.setStandardErrorFile(QProcess::nullDevice());
-    prozess_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
+    prozess_.start("Xvfb", {"-displayfd", "1", "-screen", "0", bildschirm, "-nolisten", "tcp", "-noreset"});
     if (!prozess_.waitForStarted(10000)) {
         fehler_ = "Xvfb does not start: " + prozess_.errorString();
         return;

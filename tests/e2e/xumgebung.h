@@ -41,10 +41,11 @@ QByteArray Rufe(const QString& programm, const QStringList& argumente, const QPr
 // An X server of its own on a display number the server picks, with a
 // window manager (openbox, as players have one) and a D-Bus session bus, as a
 // desktop has, unless asked for none; all are stopped again by the
-// destructor.
+// destructor. `bildschirm` is the screen's width x height x depth.
 class XServer {
 public:
-    explicit XServer(bool mitFenstermanager = true, bool mitSitzungsbus = true);
+    explicit XServer(bool mitFenstermanager = true, bool mitSitzungsbus = true,
+                     const QString& bildschirm = QStringLiteral("1024x768x24"));
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QPushButton>
+#include <QSettings>
 
 #include <signal.h>
 #include <unistd.h>
@@ -324,6 +326,7 @@ protected:
     // The program ends (and keeps its game) in the test's folder.
     void TearDown() override {
         programm.reset();
+        QSettings().remove(AnsichtSchluessel);
         ImOrdner::TearDown();
     }
     void Starte() {
@@ -335,6 +338,29 @@ protected:
         programm->Zeige();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&programm->Mainform));
         QTRY_COMPARE(erstesFenster.Gesehen().size(), 1u);
+    }
+    // The start of a run the last one asked for, with its marker: no
+    // layout dialog; returns once `bereit` holds.
+    void StarteNach(const Neustart& n, const std::function<bool()>& bereit) {
+        auto u = test::Testumgebung();
+        u.arbeitsverzeichnis = ordner.path();
+        u.waveGeraete = WaveGeraete();
+        u.neustart = n;
+        programm = std::make_unique<Programm>(u);
+        Modalfaenger fenster;
+        programm->Zeige();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&programm->Mainform));
+        QTRY_VERIFY(bereit());
+        QTest::qWait(50);
+        EXPECT_TRUE(fenster.Gesehen().empty()) << fenster.Gesehen()[0].titel.toStdString();
+    }
+    // Optionen / Ansicht with `prozent`, the question answered by `ja`.
+    std::vector<test::Modalbild> WaehleAnsicht(int prozent, bool ja) {
+        Modalfaenger frage([ja](QWidget* w) {
+            w->findChild<QPushButton*>(ja ? "Ja" : "Abbrechen")->click();
+        });
+        Fenster().AnsichtClick(prozent);
+        return frage.Gesehen();
     }
     void Beende() { programm.reset(); }
     // Another layout through the layout dialog.
@@ -520,6 +546,80 @@ TEST_F(FortschrittImProgramm, TheStatisticsShowTheRecordAndResetOnlyIt) {
     Modalfaenger schliesse;
     Fenster().Statistik->trigger();
     EXPECT_EQ(Fenster().Marken->Geloest(1), false) << "the marks follow the record";
+}
+
+// A view chosen in the menu is stored and starts the program again, which
+// goes on with the game on the board at once: the saved game taken over,
+// the layout, mode and switches as they were, no layout dialog.
+TEST_F(FortschrittImProgramm, AnotherViewRestartsWithTheGameInProgress) {
+    ASSERT_NO_FATAL_FAILURE(Starte());
+    WaehleLayout(3);
+    KlickeLeiste(54 + 2 * 24);
+    for (int i = 0; i < 2; ++i) {
+        const test::Sprungwahl z = test::LegaleSpruenge(Spiel()).front();
+        KlickeZelle(z.von);
+        KlickeZelle(z.nach);
+    }
+    for (int i = 0; i < 5; ++i) Fenster().UhrTimer();
+    Fenster().TonAn->setChecked(true);
+    const Spielstand vorher = Spiel();
+    ASSERT_TRUE(Fenster().Ansichtsgroessen[0]->isChecked());
+
+    // Cancelled: nothing stored, nothing ends.
+    const auto abgebrochen = WaehleAnsicht(150, false);
+    ASSERT_EQ(abgebrochen.size(), 1u);
+    EXPECT_EQ(abgebrochen[0].titel, "Frage");
+    EXPECT_EQ(abgebrochen[0].text,
+              QString::fromUtf8("Für die neue Ansicht startet Pernola neu und setzt das laufende Spiel danach gleich fort."));
+    EXPECT_EQ(abgebrochen[0].ecke, Fenster().frameGeometry().topLeft() + QPoint(170, 200));
+    EXPECT_FALSE(QSettings().contains(AnsichtSchluessel));
+    EXPECT_FALSE(programm->Neustartwunsch().has_value());
+    EXPECT_TRUE(Fenster().isVisible());
+    EXPECT_TRUE(Fenster().Ansichtsgroessen[0]->isChecked()) << "the check stays on the view in force";
+
+    ASSERT_EQ(WaehleAnsicht(150, true).size(), 1u);
+    EXPECT_EQ(QSettings().value(AnsichtSchluessel), QVariant(150));
+    EXPECT_FALSE(Fenster().isVisible()) << "the window closes for the restart";
+    ASSERT_TRUE(programm->Neustartwunsch().has_value());
+    const Neustart n = *programm->Neustartwunsch();
+    EXPECT_EQ(n, (Neustart{3, 0, 1, 3, true, false, true}));
+    EXPECT_EQ(Neustart::AusArgument(n.AlsArgument().toStdString()), n) << n.AlsArgument().toStdString();
+    Beende();
+
+    ASSERT_NO_FATAL_FAILURE(StarteNach(n, [&] { return Beschreibe(Spiel()) == Beschreibe(vorher); }));
+    EXPECT_EQ(Spiel().Brett, vorher.Brett);
+    EXPECT_EQ(Fenster().Sekunden->text(), "5");
+    EXPECT_EQ(Fenster().ShapeAuswahl->x(), 58 + 2 * 24) << "the frame on task 3";
+    EXPECT_EQ(programm->Auswahl.Brettform->pos(), QPoint(4, 121)) << "the layout dialog's frame on layout 3";
+    EXPECT_TRUE(Fenster().TonAn->isChecked());
+    EXPECT_FALSE(Fenster().SoundAn->isChecked());
+    EXPECT_FALSE(Fenster().Fortsetzen->isEnabled());
+}
+
+// A game without a move is not saved: the next run starts that layout and
+// mode afresh, and leaves a game saved by an earlier run where it is.
+TEST_F(FortschrittImProgramm, ARestartBeforeTheFirstMoveStartsTheSameModeAndKeepsAnOlderGame) {
+    ASSERT_NO_FATAL_FAILURE(Starte());
+    KlickeZelle(17);
+    Beende();  // an earlier run's game
+    const QByteArray aelter = Lies(Stand);
+    ASSERT_FALSE(aelter.isEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(Starte());
+    WaehleLayout(2);
+    KlickeLeiste(36);  // random start
+    ASSERT_EQ(Spiel().Zufallsstart, 1);
+    ASSERT_EQ(WaehleAnsicht(200, true).size(), 1u);
+    const Neustart n = programm->Neustartwunsch().value_or(Neustart{});
+    EXPECT_EQ(n, (Neustart{2, 1, 0, 1, false, false, false}));
+    Beende();
+    EXPECT_EQ(Lies(Stand), aelter);
+
+    ASSERT_NO_FATAL_FAILURE(StarteNach(n, [&] { return Spiel().Spielform == 2; }));
+    EXPECT_EQ(Spiel().Zufallsstart, 1);
+    EXPECT_EQ(Spiel().Reststeine, 36) << "a random hole emptied, as a random start does";
+    EXPECT_EQ(Fenster().ShapeAuswahl->x(), 28);
+    EXPECT_TRUE(Fenster().Fortsetzen->isEnabled()) << "the earlier game can still be resumed";
 }
 
 }  // namespace

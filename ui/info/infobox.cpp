@@ -81,15 +81,16 @@ protected:
 
         const QFontMetrics fm(font());
         const int textbreite = fm.horizontalAdvance(text);
-        const int gruppe = glyphe_.width() + abstand_ + textbreite;
+        const QSize glyphe = glyphe_.deviceIndependentSize().toSize();
+        const int gruppe = glyphe.width() + abstand_ + textbreite;
         int x = (width() - gruppe) / 2;
         int y = 0;
         if (opt.state & (QStyle::State_Sunken | QStyle::State_On)) {
             x += style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this);
             y += style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this);
         }
-        p.drawPixmap(x, y + (height() - glyphe_.height()) / 2, glyphe_);
-        const QRect textfeld(x + glyphe_.width() + abstand_, y, textbreite + 1, height());
+        p.drawPixmap(x, y + (height() - glyphe.height()) / 2, glyphe_);
+        const QRect textfeld(x + glyphe.width() + abstand_, y, textbreite + 1, height());
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         p.drawText(textfeld, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic, text);
     }
