@@ -625,6 +625,30 @@ Environment:
         <source>Von hier aus lässt sich kein einzelner Stein mehr erreichen.<byte value="xd"/><byte value="xd"/>Wie viele Steine bestenfalls übrig bleiben, prüfe ich weiter.</source>
         <translation>From here, a single peg can no longer be reached.<byte value="xd"/><byte value="xd"/>I am still working out how few pegs can be left at best.</translation>
     </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <source>1&amp;50 %</source>
+        <translation>1&amp;50 %</translation>
+    </message>
+    <message>
+        <source>&amp;200 %</source>
+        <translation>&amp;200 %</translation>
+    </message>
+    <message>
+        <source>Für die neue Ansicht startet Pernola neu und setzt das laufende Spiel danach gleich fort.</source>
+        <translation>Pernola restarts for the new view and then carries straight on with the game in progress.</translation>
+    </message>
+    <message>
+        <source>&amp;Neu starten</source>
+        <translation>&amp;Restart</translation>
+    </message>
 </context>
 <context>
     <name>pernola::TStatistikForm</name>
