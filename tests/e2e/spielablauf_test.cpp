@@ -116,7 +116,7 @@ protected:
         ASSERT_GT(menue_, 10) << "main window " << haupt_.rahmen.height() << " high, no room for the menu bar";
         ASSERT_LT(menue_, 60);
 
-        const auto dialog = schirm_->WarteAuf("^Spielfeldlayout", StartGeduld);
+        const auto dialog = schirm_->WarteAuf(auswahlTitel_, StartGeduld);
         ASSERT_TRUE(dialog.has_value()) << "the layout dialog does not open at the first start";
         dialog_ = *dialog;
         // Where the window stands once framed, before the dialog opened.
@@ -243,6 +243,7 @@ protected:
     Fenster dialog_;
     int menue_ = 0;
     int massstab_ = 1;  // screen pixels per board pixel: 2 at a view of 200 %
+    QString auswahlTitel_ = "^Spielfeldlayout";  // the layout dialog's title, in the game's language
     bool beendet_ = false;  // the case ends the game itself
     QImage aufnahme_;
     QImage letzteErwartung_;
@@ -814,7 +815,7 @@ TEST_F(Spielablauf, GeloesteAufgabeUndLetztesSpielNachDemNeustart) {
     EXPECT_FALSE(QFileInfo::exists(spiel_->Datei("PERNOLA.DAT"))) << "a task or an unfinished game is no high score";
 }
 
-// The larger view: chosen in the menu during a free game, it starts the
+// The larger view, in English: chosen in the menu during a free game, it starts the
 // game again at 200 % in the same process, which goes on with that game at
 // once; the board is drawn from the double-size pictures, every click hits
 // to the screen pixel, and the high-score list opens at twice its offset.
@@ -827,10 +828,13 @@ TEST_F(Spielablauf, FreiesSpielInDerAnsicht200Prozent) {
     umgebung_.insert("SDL_AUDIODRIVER", "dummy");
     umgebung_.insert("XDG_CONFIG_HOME", einstellungen.path());
     umgebung_.remove("QT_SCALE_FACTOR");
+    // In English, as a player on an English system meets it.
+    umgebung_.insert("PERNOLA_LANGUAGE", "en");
+    auswahlTitel_ = "^Choose the board";
     schirm_ = std::make_unique<Bildschirm>(umgebung_);
     ASSERT_NO_FATAL_FAILURE(StarteSpiel());
     schirm_->Tasten(dialog_, {"Return"});
-    ASSERT_TRUE(schirm_->WarteBisWeg("^Spielfeldlayout"));
+    ASSERT_TRUE(schirm_->WarteBisWeg(auswahlTitel_));
     Brett b = VollesBrett(1);
     KlickeFelder(1, {17});
     b[17] = 0;
@@ -838,11 +842,11 @@ TEST_F(Spielablauf, FreiesSpielInDerAnsicht200Prozent) {
     ASSERT_TRUE(PruefeBrett(1, b, {}, "before the restart"));
     const qint64 pid = spiel_->Pid();
 
-    schirm_->Tasten(haupt_, {"alt+o", "a", "2"});
-    const auto frage = schirm_->WarteAuf("^Frage$", Geduld);
+    schirm_->Tasten(haupt_, {"alt+o", "v", "2"});
+    const auto frage = schirm_->WarteAuf("^Question$", Geduld);
     ASSERT_TRUE(frage.has_value()) << "no question before the restart";
     EXPECT_EQ(frage->aussen.topLeft(), haupt_.aussen.topLeft() + QPoint(170, 200));
-    schirm_->Tasten(*frage, {"alt+n"});
+    schirm_->Tasten(*frage, {"alt+r"});
 
     const auto gross = schirm_->WarteAuf("^Pernola$", StartGeduld, 2 * ClientBreite);
     ASSERT_TRUE(gross.has_value()) << "no main window at 200 %; game " << spiel_->Beschreibung().toStdString();
@@ -855,7 +859,7 @@ TEST_F(Spielablauf, FreiesSpielInDerAnsicht200Prozent) {
     ASSERT_LT(menue_, 120);
     EXPECT_TRUE(haupt_.aussen.top() >= 0 && haupt_.aussen.bottom() < 1080) << "the window stays on the screen";
     ASSERT_TRUE(PruefeBrett(1, b, {}, "at 200 %, the game taken over"));
-    EXPECT_TRUE(schirm_->Suche("^Spielfeldlayout").empty()) << "no layout dialog after the restart";
+    EXPECT_TRUE(schirm_->Suche(auswahlTitel_).empty()) << "no layout dialog after the restart";
 
     // Screen pixel (597, 355) of the board lies in board pixel (298, 177),
     // just outside cell 1's area: a miss.
@@ -865,7 +869,7 @@ TEST_F(Spielablauf, FreiesSpielInDerAnsicht200Prozent) {
 
     ASSERT_NO_FATAL_FAILURE(Spiele(1, b, Zuege(Kreuzloesung.begin() + 2, Kreuzloesung.end())));
     ASSERT_EQ(Steine(1, b), 1);
-    const auto liste = schirm_->WarteAuf("^Hier sind die Besten", Geduld);
+    const auto liste = schirm_->WarteAuf("^Hall of Fame", Geduld);
     ASSERT_TRUE(liste.has_value()) << "the high-score list does not ask for a name";
     // Qt places windows in its own pixels, two screen pixels each: a main
     // window at an odd screen pixel puts the list one screen pixel before.
@@ -874,7 +878,7 @@ TEST_F(Spielablauf, FreiesSpielInDerAnsicht200Prozent) {
         << "the list at " << abstand.x() << "," << abstand.y() << " from twice the offset of 100 %";
     schirm_->Tippe(*liste, "Ida");
     schirm_->Tasten(*liste, {"Return"});
-    ASSERT_TRUE(schirm_->WarteBisWeg("^Hier sind die Besten"));
+    ASSERT_TRUE(schirm_->WarteBisWeg("^Hall of Fame"));
     ASSERT_TRUE(WarteBis([&] { return QFileInfo(spiel_->Datei("PERNOLA.DAT")).size() == 64; }, Geduld));
     EXPECT_FALSE(QFileInfo::exists(spiel_->Datei("Pernola-Spielstand.json"))) << "the finished game is not kept";
 }
