@@ -171,7 +171,8 @@ TEST_F(Englisch, DieMenues) {
     EXPECT_EQ(menues["&Game"], QStringList({"&New game Ctrl+N F2", "Resume &last game", "&Undo Ctrl+Z Backspace",
                                             "&Redo Ctrl+Y Ctrl+Shift+Z", "&Hint H", "High &scores Ctrl+B",
                                             "S&tatistics", "&Quit Ctrl+Q"}));
-    EXPECT_EQ(menues["&Options"], QStringList({"Choose &board", "So&und on", "&Music on", "Work out hints in &advance"}));
+    EXPECT_EQ(menues["&Options"],
+              QStringList({"Choose &board", "So&und on", "&Music on", "Work out hints in &advance", "&View"}));
     EXPECT_EQ(fenster.Hilfe1->shortcut().toString(QKeySequence::NativeText), "F1");
 }
 
