@@ -219,17 +219,7 @@ TEST_F(DoppeltFenster, TheHintRingStandsOnItsHole) {
         s.Aufgabe = 1;
         fenster->ZeigeLeiste(L);
         fenster->NeuesSpielClick();
-        fenster->TippClick();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster->TippLaeuft(); }, 5000));
-        const int ziel = fenster->Tippziel();
-        ASSERT_NE(ziel, 0);
-        fenster->Spielfeld->repaint();
-        const QImage bild = fenster->Spielfeld->grab().toImage();
-        ASSERT_EQ(bild.devicePixelRatio(), 2.0);
-        const QPointF ring = test::RingImBild(bild);
-        const QPointF loch = test::LochImBild(fenster->Ansicht().Hintergrund(L), L, ziel);
-        EXPECT_LE(QLineF(ring, loch).length(), 1.5)
-            << "ring at " << ring.x() << "," << ring.y() << ", hole " << ziel << " at " << loch.x() << "," << loch.y();
+        ASSERT_NO_FATAL_FAILURE(test::PruefeTippringAufLoch(*fenster, L, 2.0));
     }
 }
 

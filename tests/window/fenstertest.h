@@ -227,6 +227,23 @@ inline QPointF RingImBild(const QImage& bild) {
     return punkt / qreal(n) / m;
 }
 
+// Asks for a hint in the window's game and checks that its ring, drawn at
+// `faktor` device pixels per pixel, stands on the hole it points at in the
+// background of layout L.
+inline void PruefeTippringAufLoch(TMainform& fenster, int L, qreal faktor) {
+    fenster.TippClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster.TippLaeuft(); }, 5000));
+    const int ziel = fenster.Tippziel();
+    ASSERT_NE(ziel, 0);
+    fenster.Spielfeld->repaint();
+    const QImage bild = fenster.Spielfeld->grab().toImage();
+    ASSERT_EQ(bild.devicePixelRatio(), faktor);
+    const QPointF ring = RingImBild(bild);
+    const QPointF loch = LochImBild(fenster.Ansicht().Hintergrund(L), L, ziel);
+    EXPECT_LE(QLineF(ring, loch).length(), 1.5)
+        << "ring at " << ring.x() << "," << ring.y() << ", hole " << ziel << " at " << loch.x() << "," << loch.y();
+}
+
 // What the game's own reports tell assistive technology while it lives, in
 // order: the kind of event, its object and part, and the name and role of
 // what it is about. (The offscreen platform has no bridge to a screen
