@@ -146,6 +146,9 @@ QProcessEnvironment XServer::Umgebung() const {
     // the machine: the C locale and nothing that chooses another language.
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "PERNOLA_LANGUAGE"}) u.remove(name);
     u.insert("LANG", "C.UTF-8");
+    // The game's settings in a folder of this server's own: the user's
+    // stay untouched, and no stored choice of theirs reaches the tests.
+    u.insert("XDG_CONFIG_HOME", einstellungen_.path());
     return u;
 }
 

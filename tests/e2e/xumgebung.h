@@ -64,6 +64,7 @@ private:
     QProcess fenstermanager_;
     QProcess sitzungsbus_;
     QString busadresse_;
+    QTemporaryDir einstellungen_;  // the game's settings while this server runs
     QString anzeige_;
     QString fehler_;
 };

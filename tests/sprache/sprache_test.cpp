@@ -332,6 +332,9 @@ TEST(Sprachhilfe, EnglischeHilfeWoSieDaIst) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+    // Settings go to an empty folder of this run's own, never the user's.
+    const QTemporaryDir einstellungen;
+    qputenv("XDG_CONFIG_HOME", einstellungen.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
