@@ -31,11 +31,7 @@ struct Partie {
     Beitrag beitrag;
 
     Partie(int L, int zufallsstart, int aufgabe) {
-        s.Spielform = static_cast<std::uint8_t>(L);
-        s.Zufallsstart = static_cast<std::uint8_t>(zufallsstart);
-        s.Aufgabenmodus = aufgabe != 0;
-        if (aufgabe != 0) s.Aufgabe = static_cast<std::uint8_t>(aufgabe);
-        NeuesSpiel(s, uhr, zufall);
+        test::StarteSpiel(s, uhr, zufall, L, zufallsstart, aufgabe);
     }
     // Plays the jumps and tells the record after each, as the program does;
     // the last one's end, if it ends the game.

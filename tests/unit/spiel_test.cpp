@@ -24,11 +24,7 @@ protected:
     Zufallsgenerator zufall{42};
 
     void Neu(int L, int zufallsstart = 0, int aufgabe = 0) {
-        s.Spielform = static_cast<std::uint8_t>(L);
-        s.Zufallsstart = static_cast<std::uint8_t>(zufallsstart);
-        s.Aufgabenmodus = aufgabe != 0;
-        if (aufgabe != 0) s.Aufgabe = static_cast<std::uint8_t>(aufgabe);
-        NeuesSpiel(s, uhr, zufall);
+        test::StarteSpiel(s, uhr, zufall, L, zufallsstart, aufgabe);
     }
     Klickfolge Klick(int c) { return FeldKlick(s, uhr, static_cast<std::uint8_t>(c)); }
 };

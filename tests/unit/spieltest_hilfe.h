@@ -14,6 +14,17 @@ struct TestUhr final : Uhrsteuerung {
     void SetEnabled(bool e) override { an = e; }
 };
 
+// Starts a new game of layout L with the start mode `zufallsstart` (as
+// Spielstand::Zufallsstart) or, with aufgabe 1 to 10, that task.
+inline void StarteSpiel(Spielstand& s, Uhrsteuerung& uhr, Zufallsgenerator& zufall, int L, int zufallsstart,
+                        int aufgabe) {
+    s.Spielform = static_cast<std::uint8_t>(L);
+    s.Zufallsstart = static_cast<std::uint8_t>(zufallsstart);
+    s.Aufgabenmodus = aufgabe != 0;
+    if (aufgabe != 0) s.Aufgabe = static_cast<std::uint8_t>(aufgabe);
+    NeuesSpiel(s, uhr, zufall);
+}
+
 inline int ZaehleSteine(const Spielstand& s) {
     int n = 0;
     for (int c = 1; c <= Loecher(s); ++c) n += s.Brett[c] == Stein || s.Brett[c] == Gewaehlter;

@@ -44,11 +44,7 @@ struct Partie {
     Zufallsgenerator zufall{3};
 
     Partie(int L, int zufallsstart, int aufgabe) {
-        s.Spielform = static_cast<std::uint8_t>(L);
-        s.Zufallsstart = static_cast<std::uint8_t>(zufallsstart);
-        s.Aufgabenmodus = aufgabe != 0;
-        if (aufgabe != 0) s.Aufgabe = static_cast<std::uint8_t>(aufgabe);
-        NeuesSpiel(s, uhr, zufall);
+        test::StarteSpiel(s, uhr, zufall, L, zufallsstart, aufgabe);
     }
     void Spiele(const std::vector<Sprungwahl>& spruenge) {
         for (const Sprungwahl& z : spruenge) ASSERT_NE(KlickeSprung(s, uhr, z).art, Klickart::Nichts) << int(z.von);
