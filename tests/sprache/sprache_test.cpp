@@ -26,6 +26,7 @@
 #include "spieltest_hilfe.h"
 #include "sprache.h"
 #include "statistik.h"
+#include "testlauf.h"
 
 namespace pernola {
 namespace {
@@ -330,11 +331,8 @@ TEST(Sprachhilfe, EnglischeHilfeWoSieDaIst) {
 }  // namespace pernola
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
-    // Settings go to an empty folder of this run's own, never the user's.
     const QTemporaryDir einstellungen;
-    qputenv("XDG_CONFIG_HOME", einstellungen.path().toLocal8Bit());
+    pernola::test::RichteTestlaufEin(einstellungen);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -36,6 +36,7 @@
 #include "layouts.h"
 #include "programm.h"
 #include "spieltest_hilfe.h"
+#include "testlauf.h"
 #include "zugang.h"
 
 namespace pernola {
@@ -545,11 +546,8 @@ TEST_F(Texte, AlleTexteWieVerzeichnet) {
 }  // namespace pernola
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
-    // Settings go to an empty folder of this run's own, never the user's.
     const QTemporaryDir einstellungen;
-    qputenv("XDG_CONFIG_HOME", einstellungen.path().toLocal8Bit());
+    pernola::test::RichteTestlaufEin(einstellungen);
     QApplication app(argc, argv);
     pernola::RichteAnwendungEin(app, pernola::platform::SpracheDesLaufs({}));
     ::testing::InitGoogleTest(&argc, argv);
