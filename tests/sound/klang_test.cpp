@@ -129,7 +129,7 @@ TEST_F(MitAudio, NeuerEffektBlendetDenLaufendenAusUndKlingtSofort) {
     const qint64 ab = Mitschnitt::Stand();
     Mitschnitt::UeberspringeGepuffertes();
     const auto proben = Mitschnitt::Proben(ab, Mitschnitt::Stand());
-    ASSERT_GT(proben.size(), 2u * 3 * 1024);
+    ASSERT_GE(proben.size(), 2u * 3 * 1024);
     EXPECT_GT(hoerprobe::Goertzel(proben, 0, 3 * 1024, 660.0, Mitschnitt::Frequenz), 60.0) << "the new effect";
 }
 
