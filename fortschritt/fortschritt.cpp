@@ -56,7 +56,14 @@ const char* Endung(Buchinhalt inhalt) { return inhalt == Buchinhalt::Neuer ? ".n
 }  // namespace
 
 Fortschritt::Fortschritt(QString buchpfad, QString spielpfad, bool nurLesen, std::function<QPoint()> ecke)
-    : buchpfad_(std::move(buchpfad)), spielpfad_(std::move(spielpfad)), nurLesen_(nurLesen), ecke_(std::move(ecke)) {
+    : buchpfad_(std::move(buchpfad)),
+      spielpfad_(std::move(spielpfad)),
+      nurLesen_(nurLesen),
+      ecke_(std::move(ecke)),
+      spielschreiber_(spielpfad_, [this] {
+          spielGescheitert_ = true;
+          QMetaObject::invokeMethod(&bote_, [this] { MeldeSpielfehler(); }, Qt::QueuedConnection);
+      }) {
     if (!nurLesen_) {
         platform::RaeumeZwischendateienAuf(buchpfad_);
         platform::RaeumeZwischendateienAuf(spielpfad_);
@@ -99,6 +106,9 @@ void Fortschritt::Gezogen(const Spielstand& s) {
 }
 
 bool Fortschritt::Beendet(const Spielstand& s) {
+    // The last move's save first: its message, if any, comes before the
+    // record's.
+    Sichere();
     const QDateTime jetzt = QDateTime::currentDateTimeUtc();
     const bool geaendert = Aendere(
         [&s, &jetzt](Spielbuch& buch, Beitrag& beitrag) { return AmSpielende(buch, s, beitrag, jetzt); }, true);
@@ -113,15 +123,22 @@ void Fortschritt::NeuesSpiel() {
 }
 
 void Fortschritt::Beenden(const Spielstand& s) {
-    if (!gezogen_ || !SprungMoeglich(s)) return;
-    // Only a game the rules can reach, exactly as it stands (not the board a
-    // layout dialog still open at the end shows).
-    const std::optional<Spielstand> wieder = SpielAus(Beschreibe(s));
-    if (!wieder || wieder->Brett != s.Brett || wieder->Reststeine != s.Reststeine) return;
-    SchreibeSpiel(s);
+    if (gezogen_ && SprungMoeglich(s)) {
+        // Only a game the rules can reach, exactly as it stands (not the
+        // board a layout dialog still open at the end shows).
+        const std::optional<Spielstand> wieder = SpielAus(Beschreibe(s));
+        if (wieder && wieder->Brett == s.Brett && wieder->Reststeine == s.Reststeine) SchreibeSpiel(s);
+    }
+    Sichere();
+}
+
+void Fortschritt::Sichere() {
+    spielschreiber_.Warte();
+    MeldeSpielfehler();
 }
 
 std::optional<Spielstand> Fortschritt::Fortsetzen() {
+    Sichere();
     fremdesSpiel_ = false;
     QByteArray inhalt;
     const bool gelesen = LiesDatei(spielpfad_, inhalt);
@@ -146,6 +163,7 @@ std::optional<Spielstand> Fortschritt::Fortsetzen() {
     beitrag_ = g->beitrag;
     gezogen_ = true;
     eigenesSpiel_ = true;
+    spielschreiber_.Uebernimm();
     return SpielAus(g->spiel);
 }
 
@@ -195,21 +213,24 @@ bool Fortschritt::Aendere(const std::function<bool(Spielbuch&, Beitrag&)>& aende
 void Fortschritt::SchreibeSpiel(const Spielstand& s) {
     if (nurLesen_) return;
     LegeOrdnerAn(spielpfad_);
-    if (platform::ErsetzeDatei(spielpfad_, AlsJson(GespeichertesSpiel{Beschreibe(s), beitrag_}))) {
-        eigenesSpiel_ = true;
-        fremdesSpiel_ = false;
-        return;
-    }
-    if (spielFehlerGemeldet_) return;
-    spielFehlerGemeldet_ = true;
-    Melde(Texte::tr("Das Spiel konnte nicht in „%1“ für später gespeichert werden.").arg(Anzeigepfad(spielpfad_)),
-          true);
+    spielschreiber_.Schreibe(AlsJson(GespeichertesSpiel{Beschreibe(s), beitrag_}));
+    eigenesSpiel_ = true;
+    fremdesSpiel_ = false;
 }
 
 void Fortschritt::LoescheSpiel() {
+    // The writer removes only a file it wrote or took over: where the first
+    // save of this game failed, an earlier game stays.
     if (!eigenesSpiel_) return;
     eigenesSpiel_ = false;
-    QFile::remove(spielpfad_);
+    spielschreiber_.Loesche();
+}
+
+void Fortschritt::MeldeSpielfehler() {
+    if (!spielGescheitert_.exchange(false) || spielFehlerGemeldet_) return;
+    spielFehlerGemeldet_ = true;
+    Melde(Texte::tr("Das Spiel konnte nicht in „%1“ für später gespeichert werden.").arg(Anzeigepfad(spielpfad_)),
+          true);
 }
 
 QString Fortschritt::FreierName(const QString& pfad, const QString& endung) {

@@ -6,7 +6,9 @@
 //
 // The saved game: written after every move and at quit while a game with a
 // move in it is unfinished; removed when that game ends or is given up for
-// a new game or another layout. A saved game of an earlier run stays until
+// a new game or another layout. After a move it is written on a thread of
+// its own, so the next click never waits for the disk; at quit, at a game's
+// end and before a saved game is read, what is under way is finished first. A saved game of an earlier run stays until
 // it is resumed or a move of a new game replaces it: the new games of the
 // start (the first layout dialog) and any new game before a first move leave
 // it, so "Letztes Spiel fortsetzen" can still bring it back.
@@ -21,12 +23,15 @@
 // both count.
 #pragma once
 
+#include <QObject>
 #include <QPoint>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
+#include "schreibfaden.h"
 #include "spiel.h"
 #include "spielbuch.h"
 
@@ -58,10 +63,16 @@ public:
     bool Beendet(const Spielstand& s);
     // A new game begins (also after a change of layout).
     void NeuesSpiel();
-    // The program ends with game `s` on the board.
+    // The program ends with game `s` on the board: saved, and every save
+    // done, when this returns.
     void Beenden(const Spielstand& s);
-    // Whether the saved file holds the game on the board.
-    bool HaeltSpiel() const { return eigenesSpiel_; }
+    // Whether the saved file holds the game on the board, as far as the saves
+    // done so far go (all of them after Beenden or Sichere).
+    bool HaeltSpiel() const { return spielschreiber_.HaeltEigenes(); }
+    // Returns once the saved game on disk is the last one handed over; says
+    // so, once, if a save failed. A failed save is also told on its own, as
+    // soon as the window's thread is free.
+    void Sichere();
 
     // The saved game to take over, or nothing: then the player has been told
     // why, and an unreadable file has been put aside.
@@ -78,6 +89,7 @@ private:
     bool Aendere(const std::function<bool(Spielbuch&, Beitrag&)>& aenderung, bool ersetzen);
     void SchreibeSpiel(const Spielstand& s);
     void LoescheSpiel();
+    void MeldeSpielfehler();
     // Moves a file that could not be read out of the way, to its name plus
     // `endung` (numbered if that is taken); the new name, or empty.
     static QString LegeBeiseite(const QString& pfad, const QString& endung);
@@ -99,8 +111,14 @@ private:
 
     Beitrag beitrag_;               // what the game on the board has added
     bool gezogen_ = false;          // the game on the board has had a move
-    bool eigenesSpiel_ = false;     // the saved file holds the game on the board
+    bool eigenesSpiel_ = false;     // the game on the board has been handed to the writer
     bool fremdesSpiel_ = false;     // the saved file holds an earlier game
+
+    // Carries a failed save's message from the writer's thread to the
+    // window's; made before the writer, so it outlives it.
+    QObject bote_;
+    std::atomic<bool> spielGescheitert_ = false;
+    Schreibfaden spielschreiber_;
 };
 
 }  // namespace pernola

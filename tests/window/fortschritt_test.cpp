@@ -17,8 +17,10 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 
 #include "fenstertest.h"
@@ -104,10 +106,12 @@ TEST_F(Fortschrittsdateien, TheSavedGameFollowsTheGameOnTheBoard) {
         EXPECT_FALSE(f->Fortsetzbar());
         Partie p;
         f->Gezogen(p.s);  // the first removal
+        f->Sichere();
         EXPECT_TRUE(QFileInfo::exists(Stand));
         ASSERT_NO_FATAL_FAILURE(p.Sprung(*f, {5, 17}));
         EXPECT_FALSE(f->Fortsetzbar()) << "the saved game is the one on the board";
         f->NeuesSpiel();
+        f->Sichere();
         EXPECT_FALSE(QFileInfo::exists(Stand)) << "a game given up for a new one is gone";
 
         Partie q;
@@ -134,11 +138,41 @@ TEST_F(Fortschrittsdateien, TheSavedGameFollowsTheGameOnTheBoard) {
     f->NeuesSpiel();
     Partie r;
     EXPECT_FALSE(f->Fortsetzbar()) << "the resumed game was given up";
+    f->Sichere();
     EXPECT_FALSE(QFileInfo::exists(Stand));
     f->Gezogen(r.s);
+    f->Sichere();
     const auto g = LiesSpielstand(Lies(Stand));
     ASSERT_TRUE(g.has_value());
     EXPECT_EQ(g->spiel, Beschreibe(r.s));
+}
+
+// A move hands the saved game to its writer and goes on: while another
+// program holds the file's lock, moves are made at once, and when the lock
+// is free the file holds the last of them.
+TEST_F(Fortschrittsdateien, AMoveDoesNotWaitForTheSave) {
+    auto f = Neu();
+    Modalfaenger faenger;
+    Partie p;
+    f->Gezogen(p.s);
+    f->Sichere();
+    const QByteArray erster = Lies(Stand);
+    ASSERT_FALSE(erster.isEmpty());
+    {
+        const int fd = ::open(QFile::encodeName(Stand).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        ASSERT_NO_FATAL_FAILURE(p.Sprung(*f, {5, 17}));
+        ASSERT_NO_FATAL_FAILURE(p.Sprung(*f, {12, 10}));
+        EXPECT_EQ(Lies(Stand), erster) << "saved while another program held the lock";
+        ::close(fd);
+    }
+    f->Sichere();
+    const auto g = LiesSpielstand(Lies(Stand));
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->spiel, Beschreibe(p.s));
+    EXPECT_TRUE(f->HaeltSpiel());
+    EXPECT_TRUE(faenger.Gesehen().empty());
 }
 
 TEST_F(Fortschrittsdateien, AFinishedGameLeavesNoSavedGameAndQuittingWithoutAMoveWritesNothing) {
@@ -146,8 +180,10 @@ TEST_F(Fortschrittsdateien, AFinishedGameLeavesNoSavedGameAndQuittingWithoutAMov
     Partie p(1);
     for (const test::Sprungwahl z : {test::Sprungwahl{10, 2}, {24, 10}, {15, 17}, {17, 5}, {19, 17}, {2, 10}, {10, 24}})
         ASSERT_NO_FATAL_FAILURE(p.Sprung(*f, z));
+    f->Sichere();
     EXPECT_TRUE(QFileInfo::exists(Stand));
     ASSERT_NO_FATAL_FAILURE(p.Sprung(*f, {24, 32}));
+    f->Sichere();
     EXPECT_FALSE(QFileInfo::exists(Stand));
     EXPECT_TRUE(f->Buch().Layout(1).aufgaben[0].Geloest());
     f->Beenden(p.s);
@@ -156,6 +192,7 @@ TEST_F(Fortschrittsdateien, AFinishedGameLeavesNoSavedGameAndQuittingWithoutAMov
     // Undo reopens it: kept again.
     Zurueck(p.s, p.uhr);
     f->Gezogen(p.s);
+    f->Sichere();
     EXPECT_TRUE(QFileInfo::exists(Stand));
 
     // A fresh game without a move is not written at the end.
