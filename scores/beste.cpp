@@ -210,6 +210,12 @@ void TBestenListeForm::FormCreate() {
     if (!LiesBestendatei(Datei_, BestenDaten_)) BestenDaten_.LoescheZeilen();
 }
 
+void TBestenListeForm::LiesNeu() {
+    if (!Offen_.Leer()) return;
+    BestenDaten jetzt;
+    if (LiesBestendatei(Datei_, jetzt)) BestenDaten_ = jetzt;
+}
+
 void TBestenListeForm::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (!ereignis->spontaneous()) FormShow();
@@ -320,6 +326,7 @@ void TBestenListeForm::SaveListe() {
 }
 
 void TBestenListeForm::ZeigeListe(QPoint hauptfensterEcke) {
+    LiesNeu();
     move(hauptfensterEcke + QPoint(180, 120));
     exec();
 }
@@ -328,6 +335,7 @@ void TBestenListeForm::BewerteSpiel(const Spielstand& spiel, const Hauptfensterz
     const int L = spiel.Spielform;
     const int R = spiel.Reststeine;
     const long long t = spiel.Sekunden;
+    LiesNeu();
     if (Qualifiziert(R, t, BestenDaten_.Steine(L), BestenDaten_.Zeit(L))) {
         if (fenster.SpieleEffekt) fenster.SpieleEffekt(EffektGeschafft);
         EintragAktiv_ = true;

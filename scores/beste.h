@@ -3,8 +3,9 @@
 //
 // The main window creates the dialog once, right after itself, and keeps it
 // for the whole run; the dialog reads "PERNOLA.DAT" (from the working
-// directory, or the path it is given) when it is created. Two callers show
-// it:
+// directory, or the path it is given) when it is created, and again before
+// it shows the list or judges a result, in case another running game has
+// saved meanwhile. Two callers show it:
 //
 //   // menu command "Besten&liste": view mode
 //   BestenListeForm->ZeigeListe(frameGeometry().topLeft());
@@ -88,6 +89,10 @@ protected:
 
 private:
     void FormCreate();
+    // Takes the list as the file holds it now, where another running game
+    // may have saved since: not while a change of this game still waits for
+    // a save, and not when the file cannot be read (the list stays).
+    void LiesNeu();
     void FormShow();
     // Row i (0..3) of the list in one sentence, for screen readers.
     QString Zeilentext(int i) const;

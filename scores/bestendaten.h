@@ -98,6 +98,7 @@ struct Aenderungen {
     bool Geloescht = false;  // all four lines were cleared (Löschen)
     unsigned Zeilen = 0;     // bit L - 1: the line of layout L holds a new entry
 
+    bool Leer() const { return !Geloescht && Zeilen == 0; }
     void Eintrag(int L) { Zeilen |= 1u << (L - 1); }
     void Loeschen() {
         Geloescht = true;

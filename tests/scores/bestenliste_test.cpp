@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
@@ -231,6 +233,41 @@ TEST_F(BestenListeTest, QualificationTable) {
             EXPECT_EQ(Lies(), liste);
         }
     }
+}
+
+// Another running game saves a better line after this one has started: the
+// list shows it, and a result that beats only the line read at the start
+// earns no entry. A file that cannot be read then leaves the list as it was.
+TEST_F(BestenListeTest, TheListAndTheJudgementFollowWhatAnotherGameSaved) {
+    Schreibe(Liste({{"Vera", 4, 10}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}}));
+    TBestenListeForm form(false);
+    const QByteArray spaeter = Liste({{"Uwe", 2, 30}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}});
+    Schreibe(spaeter);
+
+    QString gezeigt;
+    BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+        gezeigt = LabelText(w, QStringLiteral("Name1"));
+        Teil<QPushButton>(w, "OKButton")->click();
+    });
+    form.ZeigeListe(QPoint(100, 50));
+    EXPECT_EQ(gezeigt, QStringLiteral("Uwe"));
+
+    Hauptfenster fenster;
+    std::vector<Meldungsbild> meldungen;
+    FangeMeldung(meldungen);
+    form.BewerteSpiel(Ende(1, 3, 5), fenster.Zugang());  // better than Vera's 4 pegs, not Uwe's 2
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, NichtGenug);
+    EXPECT_EQ(Lies(), spaeter);
+
+    Schreibe("kaputt");
+    BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+        gezeigt = LabelText(w, QStringLiteral("Name1"));
+        Teil<QPushButton>(w, "OKButton")->click();
+    });
+    form.ZeigeListe(QPoint(100, 50));
+    EXPECT_EQ(gezeigt, QStringLiteral("Uwe"));
+    EXPECT_EQ(AlsBytes(form.Daten()), spaeter);
 }
 
 TEST_F(BestenListeTest, EntryFieldOpensOnTheRowOfTheLayout) {
@@ -536,8 +573,11 @@ TEST_F(BestenListeTest, ASaveKeepsWhatAnotherRunningGameSaved) {
     Schreibe(Liste({{"Anna", 5, 95}, {"", 0, 0}, {"Carl", 2, 7}}));
     TBestenListeForm form(false);
     Hauptfenster fenster;
-    const auto trageEin = [&](const char* name, int L, int R, std::uint32_t t) {
+    // `waehrenddessen` runs while the entry dialog is open.
+    const auto trageEin = [&](const char* name, int L, int R, std::uint32_t t,
+                              const std::function<void()>& waehrenddessen = {}) {
         BeiModal(QStringLiteral("BestenListeForm"), [&](QWidget* w) {
+            if (waehrenddessen) waehrenddessen();
             QTest::keyClicks(Teil<QLineEdit>(w, "Eintrag"), QString::fromLatin1(name));
             Teil<QPushButton>(w, "OKButton")->click();
         });
@@ -551,10 +591,10 @@ TEST_F(BestenListeTest, ASaveKeepsWhatAnotherRunningGameSaved) {
     EXPECT_EQ(Lies().toHex(), AlsBytes(erwartet).toHex());
     EXPECT_EQ(AlsBytes(form.Daten()).toHex(), Lies().toHex());
 
-    // The other game: 1 peg in 1 second on layout 3. This game's 2 pegs in 5
-    // seconds beat what it read there (2 in 7), not what the file now holds.
-    ASSERT_TRUE(SpieltNebenan(3, 1));
-    trageEin("Cleo", 3, 2, 5);
+    // The other game, while this one's entry dialog is open: 1 peg in 1
+    // second on layout 3. This game's 2 pegs in 5 seconds beat what it had
+    // read there (2 in 7), not what the file now holds.
+    trageEin("Cleo", 3, 2, 5, [&] { ASSERT_TRUE(SpieltNebenan(3, 1)); });
     erwartet.UebernimmZeile(3, AusBytes(Liste({{"", 0, 0}, {"", 0, 0}, {"Spiel 3", 1, 1}})));
     EXPECT_EQ(Lies().toHex(), AlsBytes(erwartet).toHex());
     EXPECT_EQ(AlsBytes(form.Daten()).toHex(), Lies().toHex());

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -114,7 +115,15 @@ inline void BeiModal(const QString& name, std::function<void(QWidget*)> schritt,
             return;
         }
         ADD_FAILURE() << "no modal window " << name.toStdString();
-        while (QWidget* offen = QApplication::activeModalWidget()) offen->close();
+        // A dialog may refuse to be closed (the high-score list in entry
+        // mode): it is ended instead.
+        while (QWidget* offen = QApplication::activeModalWidget()) {
+            if (auto* dialog = qobject_cast<QDialog*>(offen)) {
+                dialog->done(QDialog::Rejected);
+            } else {
+                offen->close();
+            }
+        }
     });
 }
 
