@@ -151,12 +151,9 @@ class Texte : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ordner.isValid());
-        vorher = QDir::currentPath();
-        QDir::setCurrent(ordner.path());
         liste.Ersetze(ordner.path(), "<ORDNER>");
         liste.Ersetze(QString(Programmversion), "<VERSION>");
     }
-    void TearDown() override { QDir::setCurrent(vorher); }
 
     // Output of the game binary for these arguments, with the language the
     // test runs in.
@@ -177,8 +174,7 @@ protected:
         return u;
     }
 
-    QTemporaryDir ordner;
-    QString vorher;
+    test::Arbeitsordner ordner;
     Textliste liste;
 };
 

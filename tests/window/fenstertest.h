@@ -7,9 +7,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLineF>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -40,6 +42,26 @@ inline Startumgebung Testumgebung() {
 }
 
 // Catches what the process writes to its standard error while it lives.
+// A fresh temporary folder as the working directory while it lives; the
+// one before is restored before the folder goes.
+class Arbeitsordner {
+public:
+    Arbeitsordner() : vorher_(QDir::currentPath()) {
+        if (ordner_.isValid()) QDir::setCurrent(ordner_.path());
+    }
+    ~Arbeitsordner() { QDir::setCurrent(vorher_); }
+    Arbeitsordner(const Arbeitsordner&) = delete;
+    Arbeitsordner& operator=(const Arbeitsordner&) = delete;
+
+    bool isValid() const { return ordner_.isValid(); }
+    QString path() const { return ordner_.path(); }
+    QString filePath(const QString& name) const { return ordner_.filePath(name); }
+
+private:
+    QString vorher_;
+    QTemporaryDir ordner_;
+};
+
 class Standardfehler {
 public:
     Standardfehler() {

@@ -58,12 +58,7 @@ void Schreibe(const QString& name, const QByteArray& inhalt) {
 // the files.
 class ImOrdner : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(ordner.isValid());
-        arbeitsordner = QDir::currentPath();
-        QDir::setCurrent(ordner.path());
-    }
-    void TearDown() override { QDir::setCurrent(arbeitsordner); }
+    void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
 
     QStringList Dateien() const {
         QStringList namen = QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden);
@@ -71,8 +66,7 @@ protected:
         return namen;
     }
 
-    QTemporaryDir ordner;
-    QString arbeitsordner;
+    test::Arbeitsordner ordner;
 };
 
 // A game on layout 1 with a move or three, as the rules leave it.
@@ -364,7 +358,6 @@ protected:
     void TearDown() override {
         programm.reset();
         QSettings().remove(AnsichtSchluessel);
-        ImOrdner::TearDown();
     }
     void Starte() {
         auto u = test::Testumgebung();

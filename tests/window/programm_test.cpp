@@ -23,8 +23,6 @@ class ProgrammTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ordner.isValid());
-        vorher = QDir::currentPath();
-        QDir::setCurrent(ordner.path());
         auto u = test::Testumgebung();
         u.arbeitsverzeichnis = ordner.path();
         u.waveGeraete = WaveGeraete();
@@ -35,10 +33,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&programm->Mainform));
         QTRY_COMPARE(erstesFenster.Gesehen().size(), 1u);
     }
-    void TearDown() override {
-        programm.reset();
-        QDir::setCurrent(vorher);
-    }
+    void TearDown() override { programm.reset(); }
 
     void Musikdatei(int L) {
         const QString name = QString("Sound%1.mid").arg(L);
@@ -46,8 +41,7 @@ protected:
     }
     QPoint Ecke() const { return programm->Mainform.frameGeometry().topLeft(); }
 
-    QTemporaryDir ordner;
-    QString vorher;
+    test::Arbeitsordner ordner;
     std::unique_ptr<Programm> programm;
 };
 
