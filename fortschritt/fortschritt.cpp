@@ -162,7 +162,6 @@ std::optional<Spielstand> Fortschritt::Fortsetzen() {
     }
     beitrag_ = g->beitrag;
     gezogen_ = true;
-    eigenesSpiel_ = true;
     spielschreiber_.Uebernimm();
     return SpielAus(g->spiel);
 }
@@ -214,15 +213,12 @@ void Fortschritt::SchreibeSpiel(const Spielstand& s) {
     if (nurLesen_) return;
     LegeOrdnerAn(spielpfad_);
     spielschreiber_.Schreibe(AlsJson(GespeichertesSpiel{Beschreibe(s), beitrag_}));
-    eigenesSpiel_ = true;
     fremdesSpiel_ = false;
 }
 
 void Fortschritt::LoescheSpiel() {
     // The writer removes only a file it wrote or took over: where the first
     // save of this game failed, an earlier game stays.
-    if (!eigenesSpiel_) return;
-    eigenesSpiel_ = false;
     spielschreiber_.Loesche();
 }
 

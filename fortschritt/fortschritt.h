@@ -111,7 +111,6 @@ private:
 
     Beitrag beitrag_;               // what the game on the board has added
     bool gezogen_ = false;          // the game on the board has had a move
-    bool eigenesSpiel_ = false;     // the game on the board has been handed to the writer
     bool fremdesSpiel_ = false;     // the saved file holds an earlier game
 
     // Carries a failed save's message from the writer's thread to the

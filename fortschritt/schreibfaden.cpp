@@ -20,7 +20,15 @@ Schreibfaden::~Schreibfaden() {
 
 void Schreibfaden::Schreibe(QByteArray inhalt) { Stelle(Auftrag{false, std::move(inhalt)}); }
 
-void Schreibfaden::Loesche() { Stelle(Auftrag{true, {}}); }
+void Schreibfaden::Loesche() {
+    {
+        // Nothing written or taken over, and nothing under way: there is
+        // nothing of this writer's to remove, and no thread is needed.
+        const std::lock_guard sperre(mutex_);
+        if (!eigenes_ && !auftrag_ && !laeuft_) return;
+    }
+    Stelle(Auftrag{true, {}});
+}
 
 void Schreibfaden::Uebernimm() {
     Warte();
