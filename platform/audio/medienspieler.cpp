@@ -84,6 +84,12 @@ public:
         lauf_ = lauf;
         spielt_ = false;
         stueck_.reset();
+        if (ladenFehlgeschlagen_) {
+            // Loading failed before this player was in place, so nobody
+            // heard of it yet.
+            Melde([oeffnung](Medienspieler* s) { s->Gescheitert(oeffnung, Musikfehler::SoundFontKaputt); });
+            return;
+        }
         Wechsle(Danach::Setzen, klang);
         auftrag_ = datei;
         wecker_.notify_one();

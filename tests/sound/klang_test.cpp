@@ -351,7 +351,8 @@ TEST_F(MitAudio, OhneSoundFontOderMitKaputterScheitertDerStart) {
     // No synthesiser loaded yet, and the only SoundFont allowed is no
     // SoundFont: the start fails at once. One that starts as a SoundFont and
     // is none fails when it is loaded, on its thread: the player closes and
-    // says why, and every later start fails at once.
+    // says why, and every later start fails at once. That load may fail
+    // before or after the player is in place; a few tries meet both.
     QFile echt(pernola::platform::SoundFontPfad().value_or(QString()));
     ASSERT_TRUE(echt.open(QIODevice::ReadOnly));
     const QByteArray kaputte[] = {
@@ -365,7 +366,8 @@ TEST_F(MitAudio, OhneSoundFontOderMitKaputterScheitertDerStart) {
         EXPECT_EQ(pernola::MusikStart(b.spieler, Datei("Sound1.mid", Orgelstueck())), Musikfehler::KeineSoundFont);
         EXPECT_EQ(b.spieler.Mode(), Medienspieler::Modus::NichtBereit);
     }
-    for (const QByteArray& inhalt : kaputte) {
+    for (int versuch = 0; versuch < 12; ++versuch) {
+        const QByteArray& inhalt = kaputte[versuch % 2];
         SCOPED_TRACE(inhalt.size());
         pernola::platform::BeendeAudio();
         NurSoundFont kaputt(Datei("kaputt.sf2", inhalt));
