@@ -3,6 +3,9 @@
 #include <QFile>
 
 #include <fluidsynth.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +29,13 @@ constexpr const char* SoundFonts[] = {
 // The music's level: FluidSynth's master gain. The pieces are levelled for
 // it (tools/sound).
 constexpr double Verstaerkung = 1.0;
+
+// Voices FluidSynth keeps ready, about 10 KB each (its default of 256 holds
+// 2.6 MB). The pieces need at most 45 at once with the SoundFont they were
+// voiced for (the sound checks print the count); the rest leaves room for
+// a SoundFont that layers two samples on a note. Should a piece need more,
+// FluidSynth takes the quietest voices first.
+constexpr int Stimmenzahl = 96;
 
 // FluidSynth renders in blocks of 64 frames; events are sent at the block
 // in which they fall, within 1.5 ms.
@@ -78,12 +88,20 @@ std::unique_ptr<Synthesizer> Synthesizer::Lade(const QString& soundfont, int fre
     if (fluid->einstellungen == nullptr) return nullptr;
     fluid_settings_setnum(fluid->einstellungen, "synth.sample-rate", frequenz);
     fluid_settings_setnum(fluid->einstellungen, "synth.gain", Verstaerkung);
+    fluid_settings_setint(fluid->einstellungen, "synth.polyphony", Stimmenzahl);
     // Every call comes under the media player's lock or before it shares the
     // synthesiser: FluidSynth's own lock is not needed.
     fluid_settings_setint(fluid->einstellungen, "synth.threadsafe-api", 0);
     fluid->synth = new_fluid_synth(fluid->einstellungen);
     if (fluid->synth == nullptr) return nullptr;
     if (fluid_synth_sfload(fluid->synth, QFile::encodeName(soundfont).constData(), 1) == FLUID_FAILED) return nullptr;
+#ifdef __GLIBC__
+    // Loading parses the SoundFont into a few MB of structures that are
+    // freed at its end. On a thread other than the main one they lie in a
+    // malloc arena of their own, which nothing else will use: glibc keeps
+    // their pages unless asked to give them back.
+    malloc_trim(0);
+#endif
     std::unique_ptr<Synthesizer> synth(new Synthesizer(std::move(fluid), frequenz));
     // The state of every channel after a reset, to go back to at each loop.
     fluid_synth_t* s = synth->fluid_->synth;
@@ -202,6 +220,10 @@ void Synthesizer::Sende(const MidiEreignis& e) {
 bool Synthesizer::Faellig(std::int64_t vor) const {
     return naechstes_ < stueck_->ereignisse.size() && std::llround(stueck_->ereignisse[naechstes_].sekunde * frequenz_) < vor;
 }
+
+int Synthesizer::KlingendeStimmen() const { return fluid_synth_get_active_voice_count(fluid_->synth); }
+
+int Synthesizer::Stimmen() const { return fluid_synth_get_polyphony(fluid_->synth); }
 
 int Synthesizer::Rendere(std::int16_t* ziel, int frames, int kanaele) {
     int enden = 0;

@@ -53,6 +53,9 @@ public:
     int Rendere(std::int16_t* ziel, int frames, int kanaele);
 
     int Frequenz() const { return frequenz_; }
+    // Voices sounding now, and how many the synthesiser has for them.
+    int KlingendeStimmen() const;
+    int Stimmen() const;
 
 private:
     struct Zugang;

@@ -17,8 +17,9 @@ sequencer (the renderer R, tools/sound/musik_rendern.cpp), two passes and a
 few seconds more, as the game loops it. The second pass is as loud as the
 first (integrated within 0.3 LU; short-term loudness at the same place in
 the pass within 1 LU, from 3 s in, past what rings on from the end of the
-first): the loop starts from the state of a fresh start. Over the second
-pass: peak at or
+first): the loop starts from the state of a fresh start. Fewer voices
+sound at once than the synthesiser has, so none is taken from a note. Over
+the second pass: peak at or
 below -9 dBFS, integrated loudness -31 LUFS within 1.5 LU, loudness range at
 least 3 LU, at least 3 % of the energy above 4 kHz. The layout's move sound
 stands over the music: at least 6 LU over its momentary loudness (400 ms,
@@ -32,6 +33,7 @@ music's loudest 3 seconds. The renders are kept in the render directory, to be l
 
 import argparse
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -132,8 +134,12 @@ def pass_seconds(renderer, midi_path):
 
 
 def render(renderer, midi_path, wav_path, seconds):
+    """Renders the piece; returns the most voices that sounded at once and
+    how many the synthesiser has."""
     result = subprocess.run([renderer, midi_path, wav_path, f"{seconds:.3f}"], check=True, capture_output=True, text=True)
-    print("  " + result.stdout.strip())
+    print("  " + result.stdout.strip().replace("\n", "\n  "))
+    most, ready = re.search(r"voices: at most (\d+) of (\d+)", result.stdout).groups()
+    return int(most), int(ready)
 
 
 def loudest_mix(music, effect, rate, start, end):
@@ -164,7 +170,8 @@ def check_music(number, sound_dir, renderer, render_dir, bericht):
     seconds = pass_seconds(renderer, path)
     out = os.path.join(render_dir, f"Sound{number}.wav")
     print(f"{name}: {seconds:.1f} s a pass")
-    render(renderer, path, out, 2 * seconds + 5)
+    most, ready = render(renderer, path, out, 2 * seconds + 5)
+    bericht.check(most < ready, f"at most {most} voices at once, of the synthesiser's {ready}: none taken from a note")
     rate, x = messung.read_wav(out)
     one = x[int(round(seconds * rate)) : int(round(2 * seconds * rate))]
 

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -68,7 +69,11 @@ int main(int argc, char** argv) {
     const auto frames = static_cast<std::size_t>(std::atof(argv[3]) * Frequenz);
     std::vector<std::int16_t> proben((frames + Puffer) * 2);
     uhr.restart();
-    for (std::size_t i = 0; i < frames; i += Puffer) synth->Rendere(proben.data() + 2 * i, Puffer, 2);
+    int meisteStimmen = 0;
+    for (std::size_t i = 0; i < frames; i += Puffer) {
+        synth->Rendere(proben.data() + 2 * i, Puffer, 2);
+        meisteStimmen = std::max(meisteStimmen, synth->KlingendeStimmen());
+    }
     const double rendern = static_cast<double>(uhr.nsecsElapsed()) / 1e9;
     proben.resize(frames * 2);
 
@@ -81,5 +86,6 @@ int main(int argc, char** argv) {
     std::printf("%s: SoundFont %s loaded in %.0f ms; %.1f s rendered in %.2f s (%.0fx real time)\n", argv[1],
                 qPrintable(*soundfont), laden, static_cast<double>(frames) / Frequenz, rendern,
                 static_cast<double>(frames) / Frequenz / rendern);
+    std::printf("voices: at most %d of %d at once\n", meisteStimmen, synth->Stimmen());
     return 0;
 }
