@@ -41,7 +41,6 @@ inline Startumgebung Testumgebung() {
     return u;
 }
 
-// Catches what the process writes to its standard error while it lives.
 // A fresh temporary folder as the working directory while it lives; the
 // one before is restored before the folder goes.
 class Arbeitsordner {
@@ -62,6 +61,7 @@ private:
     QTemporaryDir ordner_;
 };
 
+// Catches what the process writes to its standard error while it lives.
 class Standardfehler {
 public:
     Standardfehler() {

@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSettings>
 
