@@ -32,7 +32,7 @@ constexpr double Verstaerkung = 1.0;
 
 // Voices FluidSynth keeps ready, about 10 KB each (its default of 256 holds
 // 2.6 MB). The pieces need at most 45 at once with the SoundFont they were
-// voiced for (the sound checks print the count); the rest leaves room for
+// voiced for (the sound checks count them); the rest leaves room for
 // a SoundFont that layers two samples on a note. Should a piece need more,
 // FluidSynth takes the quietest voices first.
 constexpr int Stimmenzahl = 96;
